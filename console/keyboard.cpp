@@ -1,0 +1,91 @@
+#include "console/keyboard.h"
+
+#include "command/dos.h"
+#include "pc/pc.h"
+
+namespace {
+
+enum : uint8_t {
+    READ_KEY = 0x00,        // AH scan code, AL character
+    CHECK_KEY = 0x01,       // ZF set: no key; otherwise AX as for a read, key left queued
+    ENHANCED_READ = 0x10,   // the same, with the keys only enhanced keyboards have
+    ENHANCED_CHECK = 0x11,
+    UNTOUCHED_AL = 0xFE,
+};
+
+const uint32_t SECONDS_PER_DAY = 86400;
+
+// Service 11h as a probe, entered with AL = FEh and ZF clear. An older BIOS leaves both as
+// they were. An enhanced one sets ZF when no key waits (leaving AX alone) and otherwise
+// puts the key in AX, so either change means enhanced.
+bool keyboard_is_enhanced()
+{
+    Regs r = {};
+    r.ah = ENHANCED_CHECK;
+    r.al = UNTOUCHED_AL;
+    intcall(INT_KEYBOARD, &r);
+    return r.zf || r.al != UNTOUCHED_AL;
+}
+
+KeyCode key_code(uint16_t pair)
+{
+    uint8_t character = (uint8_t)pair;
+    return character ? character : (KeyCode)(0x8000 | pair >> 8);
+}
+
+}  // namespace
+
+bool read_bios_key(bool peek, uint16_t *pair)
+{
+    Regs r = {};
+    r.ah = (uint8_t)((keyboard_is_enhanced() ? ENHANCED_READ : READ_KEY) | (peek ? 1 : 0));
+    intcall(INT_KEYBOARD, &r);
+    if (!peek && r.ah && r.al == 0xE0)
+        r.al = 0;
+    *pair = r.ax;
+    return !peek || !r.zf;
+}
+
+KeyCode key_waiting()
+{
+    uint16_t pair;
+    return read_bios_key(true, &pair) ? key_code(pair) : 0;
+}
+
+KeyCode poll_key()
+{
+    uint16_t pair;
+    if (!key_waiting())
+        return 0;
+    read_bios_key(false, &pair);
+    return key_code(pair);
+}
+
+KeyCode wait_key()
+{
+    KeyCode key;
+    while (!(key = poll_key()))
+        ;
+    return key;
+}
+
+uint32_t seconds_since_midnight()
+{
+    TimeOfDay now = dos_get_time();
+    return now.hour * 3600UL + now.minute * 60U + now.second;
+}
+
+KeyCode wait_key_seconds(uint16_t seconds)
+{
+    uint32_t start = seconds_since_midnight();
+    for (;;) {
+        KeyCode key = poll_key();
+        if (key)
+            return key;
+        int32_t elapsed = (int32_t)(seconds_since_midnight() - start);
+        if (elapsed < 0)
+            elapsed += SECONDS_PER_DAY;  // the clock passed midnight
+        if ((uint32_t)elapsed >= seconds)
+            return 0;
+    }
+}

@@ -1,0 +1,90 @@
+#include "console/screen.h"
+
+#include "console/bios_video.h"
+#include "pc/pc.h"
+
+ScreenState screen;
+
+namespace {
+
+enum : uint16_t {
+    COLOUR_SEGMENT = 0xB800,
+    MONO_SEGMENT = 0xB000,
+    EQUIPMENT_SEGMENT = 0x0040,
+    EQUIPMENT_OFFSET = 0x0010,  // bits 4-5: initial video mode, 30h monochrome
+};
+
+uint16_t count_rows(uint8_t mode)
+{
+    if (mode == 7 || !bios_has_ega())
+        return 25;
+    return bios_font_last_row() + 1;
+}
+
+// An offset at or past the end of the screen goes to the same column of the last row,
+// and the screen scrolls to make room.
+uint16_t keep_on_screen(uint16_t offset)
+{
+    if (offset < screen.screen_bytes)
+        return offset;
+    scroll_up();
+    return screen.screen_bytes - screen.row_bytes + offset % screen.row_bytes;
+}
+
+}  // namespace
+
+void screen_init()
+{
+    VideoMode video = bios_get_video_mode();
+    screen.max_col = video.columns - 1;
+    screen.row_bytes = video.columns * 2;
+    uint16_t rows = count_rows(video.mode);
+    screen.max_row = rows - 1;
+    screen.screen_bytes = rows * screen.row_bytes;
+    bool mono = (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
+    screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
+    screen.text_attr = 0x07;
+    CursorInfo cursor = bios_read_cursor();
+    screen.saved_cursor_shape = cursor.shape;
+    screen.out_offset = cursor.row * screen.row_bytes + cursor.col * 2;
+}
+
+void set_cursor(uint16_t row, uint16_t col)
+{
+    uint8_t r = (uint8_t)row, c = (uint8_t)col;
+    screen.out_offset = r * screen.row_bytes + c * 2;
+    bios_set_cursor_position(r, c);
+}
+
+void print_text(const char *text)
+{
+    uint16_t offset = screen.out_offset;
+    for (; *text; ++text) {
+        uint8_t c = (uint8_t)*text;
+        if (c == '\r') {
+            offset -= offset % screen.row_bytes;
+        } else if (c == '\n') {
+            offset = keep_on_screen(offset + screen.row_bytes);
+        } else {
+            offset = keep_on_screen(offset);  // a cursor left below the screen at start-up
+            far_write16(screen.video_segment, offset, (uint16_t)(screen.text_attr << 8 | c));
+            offset = keep_on_screen(offset + 2);
+        }
+    }
+    screen.out_offset = offset;
+    bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),
+                             (uint8_t)(offset % screen.row_bytes / 2));
+}
+
+void new_line()
+{
+    print_text("\r\n");
+}
+
+void scroll_up()
+{
+    uint16_t columns = screen.max_col + 1;
+    far_copy16(screen.video_segment, 0, screen.row_bytes, columns * screen.max_row);
+    far_fill16(screen.video_segment, screen.screen_bytes - screen.row_bytes,
+               (uint16_t)(screen.text_attr << 8 | ' '), columns);
+}

@@ -1,0 +1,81 @@
+// The virtual display: text memory, mode and geometry, cursor, and the BIOS video services
+// an adapter of its class answers.
+#ifndef MOLVEX_PC_VIRTUAL_DISPLAY_H
+#define MOLVEX_PC_VIRTUAL_DISPLAY_H
+
+#include <stdint.h>
+
+#include <string>
+
+#include "pc/pc.h"
+#include "pc/virtual/memory.h"
+
+namespace vpc {
+
+enum class Adapter {
+    Monochrome,  // MDA or Hercules: mode 7, memory at B000h, no EGA services
+    Cga,         // no EGA services: service 12h leaves BL as it was
+    EgaVga,      // service 11h AL = 30h reports the rows (25, 43, 50 ...)
+};
+
+struct DisplayConfig {
+    Adapter adapter = Adapter::EgaVga;
+    uint8_t mode = 3;
+    uint8_t columns = 80;
+    uint8_t rows = 25;
+    uint8_t cursor_row = 0, cursor_col = 0;
+    uint16_t cursor_shape = 0x0607;
+
+    static DisplayConfig monochrome() { return {Adapter::Monochrome, 7, 80, 25}; }
+    static DisplayConfig cga(uint8_t columns = 80) { return {Adapter::Cga, (uint8_t)(columns == 40 ? 1 : 3), columns, 25}; }
+    static DisplayConfig ega_vga(uint8_t rows = 25, uint8_t columns = 80)
+    {
+        return {Adapter::EgaVga, (uint8_t)(columns == 40 ? 1 : 3), columns, rows};
+    }
+};
+
+class Display {
+public:
+    static constexpr uint16_t BLANK = 0x0720;
+
+    Display(Memory &memory, const DisplayConfig &config);
+
+    // Interrupt 10h. Returns false, registers untouched, for a service this adapter lacks.
+    bool service(Regs &regs);
+
+    const DisplayConfig &config() const { return config_; }
+    uint16_t segment() const { return config_.adapter == Adapter::Monochrome ? 0xB000 : 0xB800; }
+    uint32_t screen_bytes() const { return (uint32_t)config_.columns * config_.rows * 2; }
+    uint8_t cursor_row() const { return row_; }
+    uint8_t cursor_col() const { return col_; }
+    uint16_t cursor_shape() const { return shape_; }
+    void set_cursor(uint8_t row, uint8_t col) { row_ = row, col_ = col; }
+
+    uint16_t cell(unsigned row, unsigned col) const;
+    void set_cell(unsigned row, unsigned col, uint16_t value);
+    // The characters of one row, attributes left out.
+    std::string row_text(unsigned row) const;
+    // Writes text from (row, col) in attribute 07h, for a test's starting screen.
+    void put_text(unsigned row, unsigned col, const std::string &text);
+    void clear();
+
+    // Called after the cursor position is set: the BIOS service 02h.
+    void (*on_cursor_set)(void *context) = nullptr;
+    void *on_cursor_set_context = nullptr;
+
+private:
+    uint16_t offset_of(unsigned row, unsigned col) const { return (uint16_t)((row * config_.columns + col) * 2); }
+    bool has_ega() const { return config_.adapter == Adapter::EgaVga; }
+
+    Memory &memory_;
+    DisplayConfig config_;
+    uint8_t row_, col_;
+    uint16_t shape_;
+};
+
+// The initial video mode bits (4-5) of the equipment byte at 0040h:0010h.
+uint8_t equipment_video_bits(const DisplayConfig &config);
+
+}  // namespace vpc
+
+#endif

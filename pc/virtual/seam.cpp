@@ -1,0 +1,74 @@
+// The PC interface for the core compiled for this host: every call goes to the virtual PC
+// that run_core is running, and a halt unwinds straight back to run_core.
+#include <setjmp.h>
+#include <string.h>
+
+#include "command/process.h"
+#include "pc/pc.h"
+#include "pc/virtual/virtual_pc.h"
+
+namespace {
+
+vpc::VirtualPc *running;
+jmp_buf halted;
+
+vpc::Memory &memory() { return running->memory(); }
+
+}  // namespace
+
+namespace vpc {
+
+Halt run_core(VirtualPc &pc)
+{
+    running = &pc;
+    if (setjmp(halted) == 0)
+        program_start();
+    running = nullptr;
+    return pc.halt();
+}
+
+void attach(VirtualPc *pc)
+{
+    running = pc;
+}
+
+}  // namespace vpc
+
+extern "C" {
+
+// Only trivially destructible frames lie between run_core and here, so the jump is safe.
+void intcall(uint8_t vector, Regs *regs)
+{
+    regs->zf = 0;
+    running->interrupt(vector, *regs);
+    if (running->halt() != vpc::Halt::Running)
+        longjmp(halted, 1);
+}
+
+uint8_t far_read8(uint16_t segment, uint16_t offset)
+{
+    return memory().read8(segment, offset);
+}
+
+void far_write16(uint16_t segment, uint16_t offset, uint16_t value)
+{
+    memory().write16(segment, offset, value);
+}
+
+void far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells)
+{
+    for (uint16_t i = 0; i < cells; ++i, to += 2, from += 2)  // forward, like rep movsw
+        memory().write16(segment, to, memory().read16(segment, from));
+}
+
+void far_fill16(uint16_t segment, uint16_t offset, uint16_t value, uint16_t cells)
+{
+    for (uint16_t i = 0; i < cells; ++i, offset += 2)
+        memory().write16(segment, offset, value);
+}
+
+char *process_tail()
+{
+    return running->tail_area();
+}
+}

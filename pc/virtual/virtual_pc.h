@@ -1,0 +1,74 @@
+// The virtual PC: memory, display, keyboard and clock, the BIOS services over them, and
+// the few MS-DOS functions a program calls.
+#ifndef MOLVEX_PC_VIRTUAL_VIRTUAL_PC_H
+#define MOLVEX_PC_VIRTUAL_VIRTUAL_PC_H
+
+#include <stdint.h>
+
+#include <string>
+#include <string_view>
+
+#include "pc/pc.h"
+#include "pc/virtual/clock.h"
+#include "pc/virtual/display.h"
+#include "pc/virtual/keyboard.h"
+#include "pc/virtual/memory.h"
+
+namespace vpc {
+
+enum class Halt {
+    Running,
+    Exited,   // MS-DOS function 4Ch
+    Stalled,  // waiting for a key that will never come
+    Fault,    // a service the virtual PC does not provide
+};
+
+class VirtualPc {
+public:
+    static constexpr uint16_t PREFIX_SEGMENT = 0x0800;
+
+    VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock,
+              KeyboardBios bios = KeyboardBios::Enhanced);
+
+    Memory &memory() { return memory_; }
+    Display &display() { return display_; }
+    const Display &display() const { return display_; }
+    Keyboard &keyboard() { return keyboard_; }
+
+    // The process prefix: the command tail as the loader lays it out, or the raw 127 bytes
+    // of its area for a prefix the loader would never make.
+    uint16_t prefix_segment() const { return PREFIX_SEGMENT; }
+    void set_command_tail(std::string_view text);
+    void set_tail_area(std::string_view raw);
+    char *tail_area() { return (char *)memory_.data() + Memory::linear(PREFIX_SEGMENT, 0x81); }
+
+    // One software interrupt. Afterwards halt() tells whether the program may go on.
+    void interrupt(uint8_t vector, Regs &regs);
+
+    Halt halt() const { return halt_; }
+    uint8_t exit_code() const { return exit_code_; }
+    const std::string &fault() const { return fault_; }
+    void stop(Halt why, std::string fault = {});
+
+private:
+    void dos_service(Regs &regs);
+
+    Memory memory_;
+    Display display_;
+    Keyboard keyboard_;
+    Clock &clock_;
+    Halt halt_ = Halt::Running;
+    uint8_t exit_code_ = 0;
+    std::string fault_;
+};
+
+// Runs the core, compiled for this host, on pc until it halts.
+Halt run_core(VirtualPc &pc);
+
+// Sends the core's calls to pc (or to none), for a test that calls core operations one by
+// one rather than running the whole program.
+void attach(VirtualPc *pc);
+
+}  // namespace vpc
+
+#endif

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Molvex need, if any are missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ binutils                 # both builds
+    libgtest-dev libgmock-dev                      # unit and scenario tests
+    libunicorn-dev                                 # the emulator runner for MOLVEX.COM
+    dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox
+    tmux                                           # the native molvex in a terminal
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages: ${missing[*]}; run as root: apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

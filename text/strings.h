@@ -1,0 +1,18 @@
+// The string operations behind the key match.
+#ifndef MOLVEX_TEXT_STRINGS_H
+#define MOLVEX_TEXT_STRINGS_H
+
+#include <stdint.h>
+
+// Writes exactly n+1 bytes to dest: up to n bytes of src, then NULs. Writes nothing when
+// n is 0.
+void copy_bounded(char *dest, const char *src, uint16_t n);
+
+// dest gets the low byte of key and a NUL: the empty string when that byte is 0.
+void char_to_string(char *dest, uint16_t key);
+
+// 1-based position of the first place where needle occurs in haystack, or 0. An empty
+// needle never matches.
+uint16_t position_of(const char *needle, const char *haystack);
+
+#endif
