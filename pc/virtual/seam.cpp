@@ -1,6 +1,8 @@
 // The PC interface for the core compiled for this host: every call goes to the virtual PC
 // that run_core is running, and a halt unwinds straight back to run_core.
 #include <setjmp.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "command/process.h"
@@ -11,6 +13,7 @@ namespace {
 
 vpc::VirtualPc *running;
 jmp_buf halted;
+bool inside_run_core;
 
 vpc::Memory &memory() { return running->memory(); }
 
@@ -21,8 +24,10 @@ namespace vpc {
 Halt run_core(VirtualPc &pc)
 {
     running = &pc;
+    inside_run_core = true;
     if (setjmp(halted) == 0)
         program_start();
+    inside_run_core = false;
     running = nullptr;
     return pc.halt();
 }
@@ -41,8 +46,13 @@ void intcall(uint8_t vector, Regs *regs)
 {
     regs->zf = 0;
     running->interrupt(vector, *regs);
-    if (running->halt() != vpc::Halt::Running)
-        longjmp(halted, 1);
+    if (running->halt() == vpc::Halt::Running)
+        return;
+    if (!inside_run_core) {  // a test calling core operations one by one
+        fprintf(stderr, "virtual PC halted: %s\n", running->fault().c_str());
+        abort();
+    }
+    longjmp(halted, 1);
 }
 
 uint8_t far_read8(uint16_t segment, uint16_t offset)
