@@ -23,6 +23,7 @@ bool Display::service(Regs &r)
     switch (r.ah) {
     case 0x01:  // set cursor shape
         shape_ = r.cx;
+        ++shape_sets_;
         return true;
     case 0x02:  // set cursor position, page 0
         row_ = r.dh;

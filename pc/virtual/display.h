@@ -49,6 +49,7 @@ public:
     uint8_t cursor_row() const { return row_; }
     uint8_t cursor_col() const { return col_; }
     uint16_t cursor_shape() const { return shape_; }
+    unsigned shape_sets() const { return shape_sets_; }  // calls of service 01h
     void set_cursor(uint8_t row, uint8_t col) { row_ = row, col_ = col; }
 
     uint16_t cell(unsigned row, unsigned col) const;
@@ -71,6 +72,7 @@ private:
     DisplayConfig config_;
     uint8_t row_, col_;
     uint16_t shape_;
+    unsigned shape_sets_ = 0;
 };
 
 // The initial video mode bits (4-5) of the equipment byte at 0040h:0010h.

@@ -1,0 +1,100 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenarios.h"
+#include "tools/com_runner/com_runner.h"
+
+namespace {
+
+using vpc::Halt;
+using vpc::ScriptedClock;
+
+enum class Target { HostCore, MolvexCom };
+
+const uint32_t CLOCK_START = ScriptedClock::at(10, 0, 0);
+
+std::string starting_row(unsigned row, unsigned columns)
+{
+    std::string text = "row " + std::to_string(row) + " ";
+    while (text.size() < columns)
+        text += (char)('a' + (row + text.size()) % 26);
+    return text.substr(0, columns);
+}
+
+struct Machine {
+    vpc::ScriptedKeys keys;
+    vpc::ScriptedClock clock;
+    vpc::VirtualPc pc;
+
+    explicit Machine(const Scenario &s)
+        : clock(CLOCK_START, s.clock_step), pc(s.display, keys, clock, s.bios)
+    {
+        for (const auto &k : s.keys)
+            keys.add(k.key, k.delay_calls);
+        pc.set_command_tail(s.tail);
+        for (unsigned row = 0; row < s.display.rows; ++row)
+            pc.display().put_text(row, 0, starting_row(row, s.display.columns));
+    }
+};
+
+// The screen the scenario leaves: the starting screen scrolled, with its rows written over.
+std::vector<std::string> expected_screen(const Scenario &s)
+{
+    std::vector<std::string> rows;
+    for (unsigned row = 0; row < s.display.rows; ++row) {
+        unsigned source = row + s.scrolls;
+        rows.push_back(source < s.display.rows ? starting_row(source, s.display.columns)
+                                               : std::string(s.display.columns, ' '));
+    }
+    for (const auto &written : s.rows)
+        rows[written.row].replace(0, written.text.size(), written.text);
+    return rows;
+}
+
+class ScenarioTest : public testing::TestWithParam<std::tuple<Scenario, Target>> {};
+
+TEST_P(ScenarioTest, Runs)
+{
+    const auto &[s, target] = GetParam();
+    Machine m(s);
+    if (target == Target::HostCore) {
+        EXPECT_EQ(vpc::run_core(m.pc), Halt::Exited) << m.pc.fault();
+    } else {
+        static const std::vector<uint8_t> image = vpc::read_com_file(MOLVEX_COM_PATH);
+        ASSERT_FALSE(image.empty()) << "no " << MOLVEX_COM_PATH;
+        vpc::ComRun run = vpc::run_com(m.pc, image);
+        EXPECT_EQ(run.halt, Halt::Exited) << run.fault;
+    }
+    const vpc::Display &d = m.pc.display();
+    EXPECT_EQ(m.pc.exit_code(), s.exit_code);
+    EXPECT_EQ(d.cursor_row(), s.cursor_row);
+    EXPECT_EQ(d.cursor_col(), s.cursor_col);
+    EXPECT_EQ(d.cursor_shape(), s.display.cursor_shape);
+    EXPECT_EQ(d.shape_sets(), 1u) << "the shape is put back once, at exit";
+    EXPECT_EQ(m.keys.left(), s.keys_left);
+
+    std::vector<std::string> expected = expected_screen(s);
+    for (unsigned row = 0; row < s.display.rows; ++row) {
+        EXPECT_EQ(d.row_text(row), expected[row]) << "row " << row;
+        for (unsigned col = 0; col < s.display.columns; ++col)
+            ASSERT_EQ(d.cell(row, col) >> 8, 0x07) << "attribute at " << row << "," << col;
+    }
+
+    double waited = (m.clock.last_reading() - CLOCK_START) / 100.0;
+    if (m.clock.readings()) {
+        EXPECT_GE(waited, s.wait_at_least);
+        EXPECT_LT(waited, s.wait_below);
+    } else {
+        EXPECT_EQ(s.wait_at_least, 0) << "the usage wait never read the clock";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest,
+    testing::Combine(testing::ValuesIn(scenarios()), testing::Values(Target::HostCore, Target::MolvexCom)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Target::HostCore ? "_HostCore" : "_MolvexCom");
+    });
+
+}  // namespace
