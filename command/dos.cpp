@@ -1,20 +1,14 @@
 #include "command/dos.h"
 
-#include "pc/pc.h"
+#include "console/service.h"
 
-TimeOfDay dos_get_time()
+void dos_get_time()
 {
-    Regs r = {};
-    r.ah = 0x2C;
-    intcall(INT_DOS, &r);
-    return TimeOfDay{r.ch, r.cl, r.dh};
+    call_service(service(INT_DOS, 0x2C00));
 }
 
 void dos_terminate(uint8_t code)
 {
-    Regs r = {};
-    r.ah = 0x4C;
-    r.al = code;
-    intcall(INT_DOS, &r);
+    call_service(service(INT_DOS, 0x4C00) | code);
     __builtin_unreachable();
 }

@@ -4,12 +4,9 @@
 
 #include <stdint.h>
 
-struct TimeOfDay {
-    uint8_t hour, minute, second;
-};
-
-// Function 2Ch, get system time: CH hour, CL minute, DH second (DL, hundredths, unused).
-TimeOfDay dos_get_time();
+// Function 2Ch, get system time: CH hour, CL minute, DH second (DL, hundredths, unused),
+// left in regs.
+void dos_get_time();
 
 // Function 4Ch, terminate with return code: the parent sees `code` as the errorlevel.
 [[noreturn]] void dos_terminate(uint8_t code);

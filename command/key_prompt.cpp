@@ -10,25 +10,15 @@ namespace {
 
 enum : uint16_t { OPTION_CHARS = 255 };
 
-// The lines of the usage text, each printed on a line of its own.
-const char *const USAGE_LINES[] = {
-    "     Molvex <row> <col> <list of options>",
-    "",
-    "Example :",
-    "           Molvex 10 20 123456",
-    "",
-};
-
-uint16_t show_usage()
-{
-    for (const char *line : USAGE_LINES) {
-        new_line();
-        print_text(line);
-    }
-    new_line();
-    wait_key_seconds(USAGE_WAIT_SECONDS);
-    return USAGE_RESULT;
-}
+// The usage text, each line begun by a new line and the whole ended by one: printed from
+// the cursor, it leaves the rows below the text lines as they were.
+const char USAGE[] =
+    "\r\n     Molvex <row> <col> <list of options>"
+    "\r\n"
+    "\r\nExample :"
+    "\r\n           Molvex 10 20 123456"
+    "\r\n"
+    "\r\n";
 
 int16_t fetch_number(uint16_t n, char *word)
 {
@@ -44,8 +34,11 @@ uint16_t key_prompt()
     char options[OPTION_CHARS + 1];
     char key[2];
 
-    if (word_count() != 3)
-        return show_usage();
+    if (word_count() != 3) {
+        print_text(USAGE);
+        wait_key_seconds(USAGE_WAIT_SECONDS);
+        return USAGE_RESULT;
+    }
     int16_t row = fetch_number(1, word);
     int16_t col = fetch_number(2, word);
     fetch_word(3, word);
@@ -56,11 +49,9 @@ uint16_t key_prompt()
         wait_key();
         return EMPTY_LIST_RESULT;
     }
-    for (;;) {
-        char_to_string(word, wait_key());  // the key's low byte: scan code if extended
-        copy_bounded(key, word, 1);
-        uint16_t position = position_of(key, options);
-        if (position)
-            return position;
-    }
+    uint16_t position;
+    do {
+        char_to_string(key, wait_key());  // the key's low byte: the scan code if extended
+    } while (!(position = position_of(key, options)));
+    return position;
 }

@@ -1,7 +1,7 @@
 #include "console/keyboard.h"
 
 #include "command/dos.h"
-#include "pc/pc.h"
+#include "console/service.h"
 
 namespace {
 
@@ -20,11 +20,8 @@ const uint32_t SECONDS_PER_DAY = 86400;
 // puts the key in AX, so either change means enhanced.
 bool keyboard_is_enhanced()
 {
-    Regs r = {};
-    r.ah = ENHANCED_CHECK;
-    r.al = UNTOUCHED_AL;
-    intcall(INT_KEYBOARD, &r);
-    return r.zf || r.al != UNTOUCHED_AL;
+    Regs *r = call_service(service(INT_KEYBOARD, ENHANCED_CHECK << 8 | UNTOUCHED_AL));
+    return r->zf || r->al != UNTOUCHED_AL;
 }
 
 KeyCode key_code(uint16_t pair)
@@ -35,30 +32,26 @@ KeyCode key_code(uint16_t pair)
 
 }  // namespace
 
-bool read_bios_key(bool peek, uint16_t *pair)
+const Regs *read_bios_key(bool peek)
 {
-    Regs r = {};
-    r.ah = (uint8_t)((keyboard_is_enhanced() ? ENHANCED_READ : READ_KEY) | (peek ? 1 : 0));
-    intcall(INT_KEYBOARD, &r);
-    if (!peek && r.ah && r.al == 0xE0)
-        r.al = 0;
-    *pair = r.ax;
-    return !peek || !r.zf;
+    uint8_t function = (uint8_t)((keyboard_is_enhanced() ? ENHANCED_READ : READ_KEY) | peek);
+    Regs *r = call_service(service(INT_KEYBOARD, (uint16_t)(function << 8)));
+    if (!peek && r->ah && r->al == 0xE0)
+        r->al = 0;
+    return r;
 }
 
 KeyCode key_waiting()
 {
-    uint16_t pair;
-    return read_bios_key(true, &pair) ? key_code(pair) : 0;
+    const Regs *r = read_bios_key(true);
+    return r->zf ? 0 : key_code(r->ax);
 }
 
 KeyCode poll_key()
 {
-    uint16_t pair;
     if (!key_waiting())
         return 0;
-    read_bios_key(false, &pair);
-    return key_code(pair);
+    return key_code(read_bios_key(false)->ax);
 }
 
 KeyCode wait_key()
@@ -71,8 +64,8 @@ KeyCode wait_key()
 
 uint32_t seconds_since_midnight()
 {
-    TimeOfDay now = dos_get_time();
-    return now.hour * 3600UL + now.minute * 60U + now.second;
+    dos_get_time();
+    return regs.ch * 3600UL + regs.cl * 60U + regs.dh;
 }
 
 KeyCode wait_key_seconds(uint16_t seconds)

@@ -7,11 +7,13 @@
 // Never 0: the character code of an ordinary key, 8000h + scan code for an extended one.
 typedef uint16_t KeyCode;
 
-// One call of the BIOS keyboard service, enhanced where the BIOS has it. A read gives the
-// (scan code in the high byte, character in the low byte) pair of the next key, with the
-// E0h character of the separate cursor keys made 0. A peek gives the waiting pair, or
-// returns false when no key waits.
-bool read_bios_key(bool peek, uint16_t *pair);
+struct Regs;
+
+// One call of the BIOS keyboard service, enhanced where the BIOS has it. AX gives the
+// (scan code in AH, character in AL) pair: of the next key for a read, with the E0h
+// character of the separate cursor keys made 0; of the waiting key for a peek, which sets
+// ZF when there is none.
+const Regs *read_bios_key(bool peek);
 
 KeyCode key_waiting();  // the waiting key, left queued, or 0
 KeyCode poll_key();     // the waiting key, removed, or 0 at once

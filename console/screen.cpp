@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include "console/bios_video.h"
+#include "console/service.h"
 #include "pc/pc.h"
 
 ScreenState screen;
@@ -35,18 +36,19 @@ uint16_t keep_on_screen(uint16_t offset)
 
 void screen_init()
 {
-    VideoMode video = bios_get_video_mode();
-    screen.max_col = video.columns - 1;
-    screen.row_bytes = video.columns * 2;
-    uint16_t rows = count_rows(video.mode);
+    uint16_t video = bios_get_video_mode();
+    uint8_t columns = (uint8_t)(video >> 8);
+    screen.max_col = columns - 1;
+    screen.row_bytes = columns * 2;
+    uint16_t rows = count_rows((uint8_t)video);
     screen.max_row = rows - 1;
     screen.screen_bytes = rows * screen.row_bytes;
-    bool mono = (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
+    bool mono = (far_read8(far_pointer(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET)) & 0x30) == 0x30;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
     screen.text_attr = 0x07;
-    CursorInfo cursor = bios_read_cursor();
-    screen.saved_cursor_shape = cursor.shape;
-    screen.out_offset = cursor.row * screen.row_bytes + cursor.col * 2;
+    uint16_t cursor = bios_read_cursor();
+    screen.saved_cursor_shape = regs.cx;
+    screen.out_offset = (cursor >> 8) * screen.row_bytes + (uint8_t)cursor * 2;
 }
 
 void set_cursor(uint16_t row, uint16_t col)
@@ -67,7 +69,7 @@ void print_text(const char *text)
             offset = keep_on_screen(offset + screen.row_bytes);
         } else {
             offset = keep_on_screen(offset);  // a cursor left below the screen at start-up
-            far_write16(screen.video_segment, offset, (uint16_t)(screen.text_attr << 8 | c));
+            far_write16(far_pointer(screen.video_segment, offset), (uint16_t)(screen.text_attr << 8 | c));
             offset = keep_on_screen(offset + 2);
         }
     }
@@ -84,7 +86,8 @@ void new_line()
 void scroll_up()
 {
     uint16_t columns = screen.max_col + 1;
-    far_copy16(screen.video_segment, 0, screen.row_bytes, columns * screen.max_row);
-    far_fill16(screen.video_segment, screen.screen_bytes - screen.row_bytes,
-               (uint16_t)(screen.text_attr << 8 | ' '), columns);
+    uint32_t top = far_pointer(screen.video_segment, 0);
+    far_copy16(top, top + screen.row_bytes, columns * screen.max_row);
+    far_fill16(top + screen.screen_bytes - screen.row_bytes, (uint16_t)(screen.text_attr << 8 | ' '),
+               columns);
 }

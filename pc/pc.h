@@ -27,11 +27,12 @@ extern "C" {
 // registers the service returned in `regs`.
 void intcall(uint8_t vector, Regs *regs);
 
-// Far memory, addressed as segment:offset. Counts are in 16-bit cells.
-uint8_t far_read8(uint16_t segment, uint16_t offset);
-void far_write16(uint16_t segment, uint16_t offset, uint16_t value);
-void far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells);
-void far_fill16(uint16_t segment, uint16_t offset, uint16_t value, uint16_t cells);
+// Far memory, through far pointers: segment in the high 16 bits, offset in the low 16.
+// Counts are in 16-bit cells; a copy runs forward.
+uint8_t far_read8(uint32_t at);
+void far_write16(uint32_t at, uint16_t value);
+void far_copy16(uint32_t to, uint32_t from, uint16_t cells);
+void far_fill16(uint32_t at, uint16_t value, uint16_t cells);
 
 // The command tail area of the process prefix: the 127 bytes from offset 81h, which the
 // loader fills with the text typed after the program's name, ended by CR.
@@ -39,5 +40,10 @@ char *process_tail();
 }
 
 enum : uint16_t { TAIL_AREA_BYTES = 127 };
+
+constexpr uint32_t far_pointer(uint16_t segment, uint16_t offset)
+{
+    return (uint32_t)segment << 16 | offset;
+}
 
 #endif

@@ -19,14 +19,13 @@ void normalise_tail()
 
 namespace {
 
-struct Word {
-    const char *text;  // first character, past an opening quote
-    const char *end;   // one past the last character
-};
+// The word that scan_word found: its first character, past an opening quote, and one
+// past its last.
+const char *word_text, *word_end;
 
 // Scans the word that starts at or after `at`. Returns where scanning of the next word
 // begins, or null when the tail has no more words.
-const char *scan_word(const char *at, Word *word)
+const char *scan_word(const char *at)
 {
     while (*at == ' ')
         ++at;
@@ -35,10 +34,10 @@ const char *scan_word(const char *at, Word *word)
     char stop = ' ';
     if (*at == '"' || *at == '\'')
         stop = *at++;
-    word->text = at;
+    word_text = at;
     while (*at && *at != stop)
         ++at;
-    word->end = at;
+    word_end = at;
     if (*at && stop != ' ')
         ++at;  // the closing quote; whatever follows starts the next word
     return at;
@@ -48,25 +47,23 @@ const char *scan_word(const char *at, Word *word)
 
 uint16_t word_count()
 {
-    Word word;
     uint16_t n = 0;
-    for (const char *at = process_tail(); (at = scan_word(at, &word)); )
+    for (const char *at = process_tail(); (at = scan_word(at)); )
         ++n;
     return n;
 }
 
 void fetch_word(uint16_t n, char *dest)
 {
-    Word word = {dest, dest};  // word 0: the empty string
     const char *at = process_tail();
-    for (uint16_t i = 0; i < n; ++i) {
-        if (!(at = scan_word(at, &word))) {
-            word.text = word.end = dest;
+    word_text = word_end = at;  // word 0: the empty string
+    while (n--) {
+        if (!(at = scan_word(at))) {
+            word_text = word_end;
             break;
         }
     }
-    const char *from = word.text;
-    while (from < word.end)
+    for (const char *from = word_text; from < word_end; )
         *dest++ = *from++;
     *dest = 0;
 }

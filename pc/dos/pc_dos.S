@@ -1,6 +1,6 @@
-# The PC interface in real mode. Compiled code calls with the 32-bit convention of -m16
-# and -mregparm=3: arguments in EAX, EDX, ECX, then on the stack above a 4-byte return
-# address; EBX, ESI, EDI, EBP, DS and ES are preserved.
+# The PC interface in real mode. Compiled code calls with near 16-bit calls (see
+# toolchain/as) and the register convention of -mregparm=3: arguments in EAX, EDX, ECX,
+# none on the stack; EBX, ESI, EDI, EBP, DS and ES are preserved.
     .code16
     .text
 
@@ -29,59 +29,64 @@ intcall:
     pop %es
     pop %ds
     popal
-    retl
+    ret
 
-# uint8_t far_read8(uint16_t segment, uint16_t offset)
+# Far pointers come as segment in the high half of the register, offset in the low half.
+
+# uint8_t far_read8(uint32_t at)
     .globl far_read8
 far_read8:
+    movzwl %ax, %edx
+    shr $16, %eax
     mov %ax, %fs
-    movzwl %dx, %edx
     movzbl %fs:(%edx), %eax
-    retl
+    ret
 
-# void far_write16(uint16_t segment, uint16_t offset, uint16_t value)
+# void far_write16(uint32_t at, uint16_t value)
     .globl far_write16
 far_write16:
+    movzwl %ax, %ecx
+    shr $16, %eax
     mov %ax, %fs
-    movzwl %dx, %edx
-    mov %cx, %fs:(%edx)
-    retl
+    mov %dx, %fs:(%ecx)
+    ret
 
-# void far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells)
+# void far_copy16(uint32_t to, uint32_t from, uint16_t cells)
     .globl far_copy16
 far_copy16:
     push %ds
     push %es
     push %si
     push %di
-    mov %ax, %ds
+    mov %ax, %di
+    shr $16, %eax
     mov %ax, %es
-    mov %dx, %di
-    mov %cx, %si
-    mov 12(%esp), %cx
+    mov %dx, %si
+    shr $16, %edx
+    mov %dx, %ds
     rep movsw
     pop %di
     pop %si
     pop %es
     pop %ds
-    retl
+    ret
 
-# void far_fill16(uint16_t segment, uint16_t offset, uint16_t value, uint16_t cells)
+# void far_fill16(uint32_t at, uint16_t value, uint16_t cells)
     .globl far_fill16
 far_fill16:
     push %es
     push %di
+    mov %ax, %di
+    shr $16, %eax
     mov %ax, %es
-    mov %dx, %di
-    mov %cx, %ax
-    mov 8(%esp), %cx
+    mov %dx, %ax
     rep stosw
     pop %di
     pop %es
-    retl
+    ret
 
 # char *process_tail(void)
     .globl process_tail
 process_tail:
     mov $0x81, %eax
-    retl
+    ret

@@ -55,26 +55,28 @@ void intcall(uint8_t vector, Regs *regs)
     longjmp(halted, 1);
 }
 
-uint8_t far_read8(uint16_t segment, uint16_t offset)
+uint8_t far_read8(uint32_t at)
 {
-    return memory().read8(segment, offset);
+    return memory().read8(at >> 16, (uint16_t)at);
 }
 
-void far_write16(uint16_t segment, uint16_t offset, uint16_t value)
+void far_write16(uint32_t at, uint16_t value)
 {
-    memory().write16(segment, offset, value);
+    memory().write16(at >> 16, (uint16_t)at, value);
 }
 
-void far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells)
+// Offsets wrap within their segment, as rep movsw and rep stosw make them.
+void far_copy16(uint32_t to, uint32_t from, uint16_t cells)
 {
-    for (uint16_t i = 0; i < cells; ++i, to += 2, from += 2)  // forward, like rep movsw
-        memory().write16(segment, to, memory().read16(segment, from));
+    for (uint16_t i = 0; i < cells; ++i, to = (to & 0xFFFF0000) | (uint16_t)(to + 2),
+                  from = (from & 0xFFFF0000) | (uint16_t)(from + 2))
+        far_write16(to, memory().read16(from >> 16, (uint16_t)from));
 }
 
-void far_fill16(uint16_t segment, uint16_t offset, uint16_t value, uint16_t cells)
+void far_fill16(uint32_t at, uint16_t value, uint16_t cells)
 {
-    for (uint16_t i = 0; i < cells; ++i, offset += 2)
-        memory().write16(segment, offset, value);
+    for (uint16_t i = 0; i < cells; ++i, at = (at & 0xFFFF0000) | (uint16_t)(at + 2))
+        far_write16(at, value);
 }
 
 char *process_tail()
