@@ -4,32 +4,36 @@
 
 namespace {
 
-Regs *video(uint16_t ax, uint16_t bx = 0)  // BH = 0: page 0
+void video(uint16_t ax, uint16_t bx = 0)  // BH = 0: page 0
 {
     regs.bx = bx;
-    return call_service(service(INT_VIDEO, ax));
+    call_service(service(INT_VIDEO, ax));
 }
 
 }  // namespace
 
 uint16_t bios_get_video_mode()
 {
-    return video(0x0F00)->ax;
+    video(0x0F00);
+    return regs.ax;
 }
 
 bool bios_has_ega()
 {
-    return video(0x1200, 0x0010)->bl != 0x10;
+    video(0x1200, 0x0010);
+    return regs.bl != 0x10;
 }
 
 uint8_t bios_font_last_row()
 {
-    return video(0x1130)->dl;
+    video(0x1130);
+    return regs.dl;
 }
 
 uint16_t bios_read_cursor()
 {
-    return video(0x0300)->dx;
+    video(0x0300);
+    return regs.dx;
 }
 
 void bios_set_cursor_position(uint8_t row, uint8_t col)

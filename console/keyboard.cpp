@@ -20,8 +20,8 @@ const uint32_t SECONDS_PER_DAY = 86400;
 // puts the key in AX, so either change means enhanced.
 bool keyboard_is_enhanced()
 {
-    Regs *r = call_service(service(INT_KEYBOARD, ENHANCED_CHECK << 8 | UNTOUCHED_AL));
-    return r->zf || r->al != UNTOUCHED_AL;
+    call_service(service(INT_KEYBOARD, ENHANCED_CHECK << 8 | UNTOUCHED_AL));
+    return regs.zf || regs.al != UNTOUCHED_AL;
 }
 
 KeyCode key_code(uint16_t pair)
@@ -32,26 +32,26 @@ KeyCode key_code(uint16_t pair)
 
 }  // namespace
 
-const Regs *read_bios_key(bool peek)
+void read_bios_key(bool peek)
 {
     uint8_t function = (uint8_t)((keyboard_is_enhanced() ? ENHANCED_READ : READ_KEY) | peek);
-    Regs *r = call_service(service(INT_KEYBOARD, (uint16_t)(function << 8)));
-    if (!peek && r->ah && r->al == 0xE0)
-        r->al = 0;
-    return r;
+    call_service(service(INT_KEYBOARD, (uint16_t)(function << 8)));
+    if (!peek && regs.ah && regs.al == 0xE0)
+        regs.al = 0;
 }
 
 KeyCode key_waiting()
 {
-    const Regs *r = read_bios_key(true);
-    return r->zf ? 0 : key_code(r->ax);
+    read_bios_key(true);
+    return regs.zf ? 0 : key_code(regs.ax);
 }
 
 KeyCode poll_key()
 {
     if (!key_waiting())
         return 0;
-    return key_code(read_bios_key(false)->ax);
+    read_bios_key(false);
+    return key_code(regs.ax);
 }
 
 KeyCode wait_key()

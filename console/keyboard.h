@@ -7,13 +7,11 @@
 // Never 0: the character code of an ordinary key, 8000h + scan code for an extended one.
 typedef uint16_t KeyCode;
 
-struct Regs;
-
-// One call of the BIOS keyboard service, enhanced where the BIOS has it. AX gives the
-// (scan code in AH, character in AL) pair: of the next key for a read, with the E0h
-// character of the separate cursor keys made 0; of the waiting key for a peek, which sets
-// ZF when there is none.
-const Regs *read_bios_key(bool peek);
+// One call of the BIOS keyboard service, enhanced where the BIOS has it, answered in the
+// service registers (console/service.h). AX gives the (scan code in AH, character in AL)
+// pair: of the next key for a read, with the E0h character of the separate cursor keys
+// made 0; of the waiting key for a peek, which sets ZF when there is none.
+void read_bios_key(bool peek);
 
 KeyCode key_waiting();  // the waiting key, left queued, or 0
 KeyCode poll_key();     // the waiting key, removed, or 0 at once

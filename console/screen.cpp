@@ -24,7 +24,7 @@ uint16_t count_rows(uint8_t mode)
 
 // An offset at or past the end of the screen goes to the same column of the last row,
 // and the screen scrolls to make room.
-uint16_t keep_on_screen(uint16_t offset)
+__attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
 {
     if (offset < screen.screen_bytes)
         return offset;
@@ -60,18 +60,21 @@ void set_cursor(uint16_t row, uint16_t col)
 
 void print_text(const char *text)
 {
+    uint32_t video = far_pointer(screen.video_segment, 0);
     uint16_t offset = screen.out_offset;
-    for (; *text; ++text) {
-        uint8_t c = (uint8_t)*text;
+    for (uint8_t c; (c = (uint8_t)*text); ++text) {
         if (c == '\r') {
             offset -= offset % screen.row_bytes;
-        } else if (c == '\n') {
-            offset = keep_on_screen(offset + screen.row_bytes);
+            continue;
+        }
+        if (c == '\n') {
+            offset += screen.row_bytes;
         } else {
             offset = keep_on_screen(offset);  // a cursor left below the screen at start-up
-            far_write16(far_pointer(screen.video_segment, offset), (uint16_t)(screen.text_attr << 8 | c));
-            offset = keep_on_screen(offset + 2);
+            far_write16(video + offset, (uint16_t)(screen.text_attr << 8 | c));
+            offset += 2;
         }
+        offset = keep_on_screen(offset);
     }
     screen.out_offset = offset;
     bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),

@@ -2,9 +2,8 @@
 
 Regs regs;
 
-Regs *call_service(uint32_t service_and_ax)
+void call_service(uint32_t service_and_ax)
 {
     regs.ax = (uint16_t)service_and_ax;
     intcall((uint8_t)(service_and_ax >> 16), &regs);
-    return &regs;
 }

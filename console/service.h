@@ -17,6 +17,6 @@ constexpr uint32_t service(uint8_t vector, uint16_t ax)
     return (uint32_t)vector << 16 | ax;
 }
 
-Regs *call_service(uint32_t service_and_ax);
+void call_service(uint32_t service_and_ax);
 
 #endif

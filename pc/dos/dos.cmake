@@ -3,7 +3,8 @@ set(MOLVEX_DOS_FLAGS
     -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -nostdlib
     -mregparm=3 -fno-pic -fomit-frame-pointer -fno-stack-protector -fcf-protection=none
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
-    -fno-threadsafe-statics -freg-struct-return -ffunction-sections -fdata-sections
+    -fno-threadsafe-statics -freg-struct-return
+    -fcall-used-esi -fcall-used-edi -malign-data=abi -ffunction-sections -fdata-sections
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 
