@@ -8,6 +8,7 @@ packages=(
     libunicorn-dev                                 # the emulator runner for MOLVEX.COM
     dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox
     tmux                                           # the native molvex in a terminal
+    python3                                        # the end-to-end drivers
 )
 
 missing=()
