@@ -60,7 +60,7 @@ TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesColourMemory)
 
 // A screen started with the cursor at (row, col), every cell holding '.', and a count of
 // the cursor moves the BIOS was asked for.
-struct ScreenRig {
+struct ScreenRig : vpc::ScreenObserver {
     AttachedPc machine;
     int cursor_moves = 0;
 
@@ -71,10 +71,10 @@ struct ScreenRig {
         for (unsigned r = 0; r < display.rows; ++r)
             d.put_text(r, 0, std::string(display.columns, '.'));
         d.put_text(0, 0, "top");
-        d.on_cursor_set = [](void *rig) { ++static_cast<ScreenRig *>(rig)->cursor_moves; };
-        d.on_cursor_set_context = this;
+        d.observer = this;
         screen_init();
     }
+    void cursor_moved() override { ++cursor_moves; }
     static DisplayConfig with_cursor(DisplayConfig d, unsigned row, unsigned col)
     {
         d.cursor_row = (uint8_t)row;

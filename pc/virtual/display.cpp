@@ -28,8 +28,8 @@ bool Display::service(Regs &r)
     case 0x02:  // set cursor position, page 0
         row_ = r.dh;
         col_ = r.dl;
-        if (on_cursor_set)
-            on_cursor_set(on_cursor_set_context);
+        if (observer)
+            observer->cursor_moved();
         return true;
     case 0x03:  // read cursor position and shape
         r.cx = shape_;

@@ -34,6 +34,16 @@ struct DisplayConfig {
     }
 };
 
+// Told what a program does to the screen, for a display that is a real terminal.
+// Offsets are bytes into the video memory; counts are cells.
+class ScreenObserver {
+public:
+    virtual ~ScreenObserver() = default;
+    virtual void cells_written(uint16_t offset, uint16_t cells) { (void)offset, (void)cells; }
+    virtual void cells_copied(uint16_t to, uint16_t from, uint16_t cells) { (void)to, (void)from, (void)cells; }
+    virtual void cursor_moved() {}
+};
+
 class Display {
 public:
     static constexpr uint16_t BLANK = 0x0720;
@@ -60,9 +70,7 @@ public:
     void put_text(unsigned row, unsigned col, const std::string &text);
     void clear();
 
-    // Called after the cursor position is set: the BIOS service 02h.
-    void (*on_cursor_set)(void *context) = nullptr;
-    void *on_cursor_set_context = nullptr;
+    ScreenObserver *observer = nullptr;
 
 private:
     uint16_t offset_of(unsigned row, unsigned col) const { return (uint16_t)((row * config_.columns + col) * 2); }

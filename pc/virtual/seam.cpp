@@ -15,7 +15,6 @@ vpc::VirtualPc *running;
 jmp_buf halted;
 bool inside_run_core;
 
-vpc::Memory &memory() { return running->memory(); }
 
 }  // namespace
 
@@ -57,26 +56,22 @@ void intcall(uint8_t vector, Regs *regs)
 
 uint8_t far_read8(uint32_t at)
 {
-    return memory().read8(at >> 16, (uint16_t)at);
+    return running->far_read8(at);
 }
 
 void far_write16(uint32_t at, uint16_t value)
 {
-    memory().write16(at >> 16, (uint16_t)at, value);
+    running->far_write16(at, value);
 }
 
-// Offsets wrap within their segment, as rep movsw and rep stosw make them.
 void far_copy16(uint32_t to, uint32_t from, uint16_t cells)
 {
-    for (uint16_t i = 0; i < cells; ++i, to = (to & 0xFFFF0000) | (uint16_t)(to + 2),
-                  from = (from & 0xFFFF0000) | (uint16_t)(from + 2))
-        far_write16(to, memory().read16(from >> 16, (uint16_t)from));
+    running->far_copy16(to, from, cells);
 }
 
 void far_fill16(uint32_t at, uint16_t value, uint16_t cells)
 {
-    for (uint16_t i = 0; i < cells; ++i, at = (at & 0xFFFF0000) | (uint16_t)(at + 2))
-        far_write16(at, value);
+    running->far_fill16(at, value, cells);
 }
 
 char *process_tail()

@@ -74,6 +74,49 @@ void VirtualPc::interrupt(uint8_t vector, Regs &r)
     }
 }
 
+namespace {
+
+uint16_t segment_of(uint32_t at) { return (uint16_t)(at >> 16); }
+uint16_t offset_of(uint32_t at) { return (uint16_t)at; }
+
+}  // namespace
+
+ScreenObserver *VirtualPc::video_observer(uint32_t at) const
+{
+    return segment_of(at) == display_.segment() ? display_.observer : nullptr;
+}
+
+uint8_t VirtualPc::far_read8(uint32_t at) const
+{
+    return memory_.read8(segment_of(at), offset_of(at));
+}
+
+void VirtualPc::far_write16(uint32_t at, uint16_t value)
+{
+    memory_.write16(segment_of(at), offset_of(at), value);
+    if (ScreenObserver *observer = video_observer(at))
+        observer->cells_written(offset_of(at), 1);
+}
+
+void VirtualPc::far_copy16(uint32_t to, uint32_t from, uint16_t cells)
+{
+    uint16_t t = offset_of(to), f = offset_of(from);
+    for (uint16_t i = 0; i < cells; ++i, t += 2, f += 2)  // forward, like rep movsw
+        memory_.write16(segment_of(to), t, memory_.read16(segment_of(from), f));
+    if (ScreenObserver *observer = video_observer(to))
+        observer->cells_copied(offset_of(to), segment_of(from) == segment_of(to) ? offset_of(from) : offset_of(to),
+                               cells);
+}
+
+void VirtualPc::far_fill16(uint32_t at, uint16_t value, uint16_t cells)
+{
+    uint16_t offset = offset_of(at);
+    for (uint16_t i = 0; i < cells; ++i, offset += 2)
+        memory_.write16(segment_of(at), offset, value);
+    if (ScreenObserver *observer = video_observer(at))
+        observer->cells_written(offset_of(at), cells);
+}
+
 void VirtualPc::dos_service(Regs &r)
 {
     switch (r.ah) {

@@ -45,6 +45,13 @@ public:
     // One software interrupt. Afterwards halt() tells whether the program may go on.
     void interrupt(uint8_t vector, Regs &regs);
 
+    // Far memory as the core reaches it (pc/pc.h); writes to the video memory are told to
+    // the display's observer. Offsets wrap within their segment.
+    uint8_t far_read8(uint32_t at) const;
+    void far_write16(uint32_t at, uint16_t value);
+    void far_copy16(uint32_t to, uint32_t from, uint16_t cells);
+    void far_fill16(uint32_t at, uint16_t value, uint16_t cells);
+
     Halt halt() const { return halt_; }
     uint8_t exit_code() const { return exit_code_; }
     const std::string &fault() const { return fault_; }
@@ -52,6 +59,7 @@ public:
 
 private:
     void dos_service(Regs &regs);
+    ScreenObserver *video_observer(uint32_t at) const;
 
     Memory memory_;
     Display display_;

@@ -1,0 +1,120 @@
+#include "pc/terminal/cp437.h"
+
+namespace term {
+
+namespace {
+
+const uint16_t LOW_GLYPHS[32] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+
+const uint16_t HIGH_GLYPHS[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+}  // namespace
+
+uint32_t cp437_to_unicode(uint8_t byte)
+{
+    if (byte < 0x20)
+        return LOW_GLYPHS[byte];
+    if (byte < 0x7F)
+        return byte;
+    if (byte == 0x7F)
+        return 0x2302;
+    return HIGH_GLYPHS[byte - 0x80];
+}
+
+int unicode_to_cp437(uint32_t code_point)
+{
+    if (code_point < 0x80)
+        return (int)code_point;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        if (HIGH_GLYPHS[byte - 0x80] == code_point)
+            return byte;
+    for (int byte = 1; byte < 0x20; ++byte)
+        if (LOW_GLYPHS[byte] == code_point)
+            return byte;
+    return code_point == 0x2302 ? 0x7F : -1;
+}
+
+void append_utf8(std::string &out, uint32_t c)
+{
+    if (c < 0x80) {
+        out += (char)c;
+    } else if (c < 0x800) {
+        out += (char)(0xC0 | c >> 6);
+        out += (char)(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += (char)(0xE0 | c >> 12);
+        out += (char)(0x80 | (c >> 6 & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    } else {
+        out += (char)(0xF0 | c >> 18);
+        out += (char)(0x80 | (c >> 12 & 0x3F));
+        out += (char)(0x80 | (c >> 6 & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    }
+}
+
+size_t decode_utf8(const uint8_t *text, size_t length, uint32_t *code_point)
+{
+    const uint32_t INVALID = 0xFFFFFFFF;
+    uint8_t lead = text[0];
+    size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (size == 0) {
+        *code_point = INVALID;
+        return 1;
+    }
+    if (length < size)
+        return 0;
+    uint32_t c = size == 1 ? lead : lead & (0x7F >> size);
+    for (size_t i = 1; i < size; ++i) {
+        if ((text[i] & 0xC0) != 0x80) {
+            *code_point = INVALID;
+            return 1;
+        }
+        c = c << 6 | (text[i] & 0x3F);
+    }
+    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    *code_point = c < smallest[size] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? INVALID : c;
+    return size;
+}
+
+bool utf8_to_cp437(const std::string &text, std::string *out, std::string *bad)
+{
+    const uint8_t *bytes = (const uint8_t *)text.data();
+    out->clear();
+    for (size_t at = 0; at < text.size();) {
+        uint32_t c = 0xFFFFFFFF;
+        size_t size = decode_utf8(bytes + at, text.size() - at, &c);
+        int byte = size && c != 0xFFFFFFFF ? unicode_to_cp437(c) : -1;
+        if (byte <= 0) {
+            *bad = text.substr(at, size ? size : text.size() - at);
+            return false;
+        }
+        *out += (char)byte;
+        at += size;
+    }
+    return true;
+}
+
+}  // namespace term

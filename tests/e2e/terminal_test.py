@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""The native molvex in a real terminal: tmux runs it, send-keys types, capture-pane reads.
+
+Usage: terminal_test.py PATH_TO_MOLVEX
+"""
+import os
+import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+def tmux(socket, *args, check=True):
+    return subprocess.run(["tmux", "-L", socket] + list(args), check=check, capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL).stdout
+
+
+class Terminal:
+    """One tmux window running a shell command; its exit code and terminal settings land in files."""
+
+    def __init__(self, command, rows=24, columns=80):
+        self.dir = tempfile.mkdtemp(prefix="molvex-tmux-")
+        self.socket = "molvex-test-" + os.path.basename(self.dir)  # a tmux server of its own
+        self.done = os.path.join(self.dir, "done")
+        script = ("clear; stty -g > {d}/before; {cmd}; echo $? > {d}/code; stty -g > {d}/after; "
+                  "touch {done}; sleep 60").format(d=self.dir, cmd=command, done=self.done)
+        self.tmux("new-session", "-d", "-s", "t", "-x", str(columns), "-y", str(rows),
+             "env LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc -c " + shlex.quote(script))
+        time.sleep(0.6)
+
+    def keys(self, *keys, literal=False, pause=0.25):
+        for key in keys:
+            self.tmux("send-keys", "-t", "t", *(["-l", key] if literal else [key]))
+            time.sleep(pause)
+
+    def cursor(self):
+        row, col = self.tmux("display", "-p", "-t", "t", "#{cursor_y} #{cursor_x}").split()
+        return int(row), int(col)
+
+    def screen(self):
+        return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
+
+    def wait(self, seconds=5):
+        deadline = time.monotonic() + seconds
+        while not os.path.exists(self.done):
+            assert time.monotonic() < deadline, "molvex did not end"
+            time.sleep(0.05)
+        read = lambda name: open(os.path.join(self.dir, name)).read().strip()
+        return int(read("code")), read("before") == read("after")
+
+    def tmux(self, *args, check=True):
+        return tmux(self.socket, *args, check=check)
+
+    def close(self):
+        self.tmux("kill-server", check=False)
+
+
+def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor=None):
+    term = Terminal(" ".join([shlex.quote(molvex)] + [shlex.quote(w) for w in words]), rows, columns)
+    try:
+        if check_cursor:
+            assert term.cursor() == check_cursor, "waiting with the cursor at %s" % (term.cursor(),)
+        term.keys(*keys, literal=literal)
+        code, restored = term.wait()
+        assert restored, "stty -g differs after the run"
+        return code, term.screen()
+    finally:
+        term.close()
+
+
+def parks_the_cursor_and_ignores_keys_not_listed(molvex):
+    code, _ = run(molvex, ["10", "20", "yn"], ["a", "Y", "n"], check_cursor=(10, 20))
+    assert code == 2, code
+
+
+def extended_keys_count_as_their_scan_code(molvex):
+    code, _ = run(molvex, ["3", "3", "x;H"], ["F1"])
+    assert code == 2, "F1 as ';': %d" % code
+    code, _ = run(molvex, ["0x0a", "5", "x;H"], ["Up"], check_cursor=(10, 5))
+    assert code == 3, "Up as 'H': %d" % code
+
+
+def code_page_437_in_the_list(molvex):
+    code, _ = run(molvex, ["1", "1", "aéb"], ["é"], literal=True)
+    assert code == 2, code
+
+
+def quoted_list_with_a_blank(molvex):
+    code, _ = run(molvex, ["1", "1", "y n"], ["Space"])
+    assert code == 2, code
+
+
+def empty_list_ends_on_any_key(molvex):
+    code, _ = run(molvex, ["1", "1", ""], ["q"])
+    assert code == 0, code
+
+
+def usage_text_for_other_word_counts(molvex):
+    code, screen = run(molvex, ["1", "2"], ["x"])
+    assert code == 255, code
+    assert screen[1] == "     Molvex <row> <col> <list of options>", screen[:6]
+    assert screen[3] == "Example :", screen[:6]
+    assert screen[4] == "           Molvex 10 20 123456", screen[:6]
+
+
+def settings_restored_after_sigterm_and_sighup(molvex):
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        term = Terminal(shlex.quote(molvex) + " 5 5 yn")
+        try:
+            pids = subprocess.run(["pgrep", "-f", "^" + molvex + " 5 5 yn$"], capture_output=True,
+                                  text=True).stdout.split()
+            assert pids, "molvex is not running"
+            os.kill(int(pids[0]), sig)
+            code, restored = term.wait()
+            assert code == 128 + sig, code
+            assert restored, "stty -g differs after signal %d" % sig
+        finally:
+            term.close()
+
+
+def no_terminal_is_one_clear_line(molvex):
+    result = subprocess.run(["setsid", molvex, "1", "1", "yn"], stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=5)
+    assert result.returncode == 255, result.returncode
+    lines = result.stderr.strip().split("\n")
+    assert len(lines) == 1 and lines[0].startswith("molvex: "), result.stderr
+
+
+CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
+         code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
+         usage_text_for_other_word_counts, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line]
+
+
+def main():
+    molvex = os.path.abspath(sys.argv[1])
+    passed = failed = 0
+    for case in CASES:
+        try:
+            case(molvex)
+            passed += 1
+            print("ok   %s" % case.__name__, flush=True)
+        except Exception as error:  # each case reports its own failure and the rest go on
+            failed += 1
+            print("FAIL %s: %s: %s" % (case.__name__, type(error).__name__, error), flush=True)
+    print("terminal: %d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,149 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "pc/terminal/command_line.h"
+#include "pc/terminal/cp437.h"
+#include "pc/terminal/geometry.h"
+#include "pc/terminal/key_decoder.h"
+#include "text/words.h"
+
+namespace {
+
+using vpc::KeyEvent;
+
+struct KeyBytes {
+    const char *name;
+    std::string bytes;
+    std::vector<uint16_t> pairs;  // scan code and character of each key
+};
+
+class KeyDecoding : public testing::TestWithParam<KeyBytes> {};
+
+TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
+{
+    term::KeyDecoder decoder;
+    decoder.feed((const uint8_t *)GetParam().bytes.data(), GetParam().bytes.size());
+    std::vector<uint16_t> pairs;
+    KeyEvent key;
+    while (decoder.next(&key, true))
+        pairs.push_back(key.pair());
+    EXPECT_EQ(pairs, GetParam().pairs);
+    EXPECT_TRUE(decoder.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
+    KeyBytes{"Letters", "aY", {0x1E61, 0x1559}},
+    KeyBytes{"EnterTabEscape", "\r\t\x1b", {0x1C0D, 0x0F09, 0x011B}},
+    KeyBytes{"EscapeEscape", "\x1b\x1b", {0x011B, 0x011B}},
+    KeyBytes{"Backspaces", "\x7f\b", {0x0E08, 0x0E08}},
+    KeyBytes{"CtrlC", "\x03", {0x2E03}},
+    KeyBytes{"XtermArrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {0x48E0, 0x50E0, 0x4DE0, 0x4BE0}},
+    KeyBytes{"ApplicationArrows", "\x1bOA\x1bOD", {0x48E0, 0x4BE0}},
+    KeyBytes{"ModifiedArrow", "\x1b[1;5A", {0x48E0}},
+    KeyBytes{"EditingKeys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[1~\x1b[4~\x1b[H\x1b[F",
+             {0x52E0, 0x53E0, 0x49E0, 0x51E0, 0x47E0, 0x4FE0, 0x47E0, 0x4FE0}},
+    KeyBytes{"XtermF1ToF4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {0x3B00, 0x3C00, 0x3D00, 0x3E00}},
+    KeyBytes{"FunctionKeysWithTilde", "\x1b[11~\x1b[15~\x1b[21~\x1b[23~\x1b[24~", {0x3B00, 0x3F00, 0x4400, 0x8500, 0x8600}},
+    KeyBytes{"LinuxConsoleF1F5", "\x1b[[A\x1b[[E", {0x3B00, 0x3F00}},
+    KeyBytes{"AltLetter", "\x1bx", {0x2D00}},
+    KeyBytes{"UnknownSequenceDropped", "\x1b[99~q", {0x1071}},
+    KeyBytes{"CodePage437", "\xc3\xa9\xc3\x87", {0x0082, 0x0080}},
+    KeyBytes{"NoCodePage437Character", "\xe2\x82\xac" "a", {0x1E61}},
+    KeyBytes{"InvalidUtf8", "\xff" "a", {0x1E61}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(KeyDecoding, WaitsForTheRestOfASequenceUnlessInputPaused)
+{
+    term::KeyDecoder decoder;
+    KeyEvent key;
+    decoder.feed((const uint8_t *)"\x1b", 1);
+    EXPECT_FALSE(decoder.next(&key, false));
+    decoder.feed((const uint8_t *)"[A", 2);
+    ASSERT_TRUE(decoder.next(&key, false));
+    EXPECT_EQ(key.pair(), 0x48E0);
+    decoder.feed((const uint8_t *)"\x1b", 1);
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.pair(), 0x011B);
+}
+
+// The tail built from the shell's words splits back into the same words.
+std::vector<std::string> round_trip(const std::vector<std::string> &words)
+{
+    std::string tail, error;
+    EXPECT_TRUE(term::command_tail(words, &tail, &error)) << error;
+    AttachedPc machine;
+    machine.pc.set_command_tail(tail);
+    normalise_tail();
+    std::vector<std::string> back;
+    for (uint16_t n = 1; n <= word_count(); ++n) {
+        char word[WORD_BYTES];
+        fetch_word(n, word);
+        back.push_back(word);
+    }
+    return back;
+}
+
+TEST(CommandTail, GivesBackTheShellsWords)
+{
+    for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{
+             {"10", "20", "yn"}, {"10", "20", "y n"}, {"1", "2", ""}, {"1", "'a", "it's here"},
+             {"\"q\"", "x'y", "a\tb"}, {}}) {
+        EXPECT_EQ(round_trip(words), words);
+    }
+}
+
+TEST(CommandTail, PutsUtf8InCodePage437)
+{
+    EXPECT_EQ(round_trip({"1", "1", "aéb"}), (std::vector<std::string>{"1", "1", "a\x82" "b"}));
+}
+
+TEST(CommandTail, RefusesWhatATailCannotHold)
+{
+    std::string tail, error;
+    EXPECT_FALSE(term::command_tail({"1", "1", "€"}, &tail, &error));
+    EXPECT_NE(error.find("€"), std::string::npos) << error;
+    EXPECT_FALSE(term::command_tail({"1", "1", std::string(130, 'x')}, &tail, &error));
+    EXPECT_NE(error.find("at most 126"), std::string::npos) << error;
+    EXPECT_TRUE(term::command_tail({"1", "1", std::string(122, 'x')}, &tail, &error));
+    EXPECT_FALSE(term::command_tail({"1", "1", "'\" both"}, &tail, &error));
+}
+
+TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        uint32_t glyph = term::cp437_to_unicode((uint8_t)byte);
+        EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte;
+        if (byte >= 0x20)
+            EXPECT_EQ(term::unicode_to_cp437(glyph), byte) << "byte " << byte;
+    }
+    EXPECT_EQ(term::cp437_to_unicode(0), 0x20u);
+}
+
+TEST(PositionReport, IsFoundAmongKeysTypedAhead)
+{
+    std::string input = "y\x1b[12;34Rn", rest;
+    unsigned row = 0, col = 0;
+    ASSERT_TRUE(term::take_position_report(input, &row, &col, &rest));
+    EXPECT_EQ(row, 11u);
+    EXPECT_EQ(col, 33u);
+    EXPECT_EQ(rest, "yn");
+    std::string arrow = "\x1b[A";
+    EXPECT_FALSE(term::take_position_report(arrow, &row, &col, &rest));
+}
+
+TEST(WindowGeometry, FitsTheTextMemory)
+{
+    struct Case { unsigned rows, columns, want_rows, want_columns; };
+    for (Case c : {Case{24, 80, 24, 80}, Case{1, 1, 1, 1}, Case{50, 300, 50, 255}, Case{100, 300, 64, 255}, Case{0, 0, 24, 80},
+                   Case{400, 40, 255, 40}}) {
+        vpc::DisplayConfig d = term::screen_for_window(c.rows, c.columns);
+        EXPECT_EQ(d.rows, c.want_rows) << c.rows << "x" << c.columns;
+        EXPECT_EQ(d.columns, c.want_columns) << c.rows << "x" << c.columns;
+        EXPECT_LE(d.rows * d.columns * 2u, 0x8000u);
+    }
+}
+
+}  // namespace
