@@ -22,8 +22,8 @@ const int RESTORING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 void restore_saved()
 {
-    if (settings_saved)
-        tcsetattr(saved_fd, TCSAFLUSH, &saved_settings);
+    if (settings_saved)  // keys typed after the prompt stay for whatever reads next
+        tcsetattr(saved_fd, TCSANOW, &saved_settings);
 }
 
 void on_signal(int signal_number)
@@ -62,7 +62,7 @@ bool Tty::enter_raw(std::string *error)
     settings.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
-    if (tcsetattr(fd_, TCSAFLUSH, &settings) != 0) {
+    if (tcsetattr(fd_, TCSANOW, &settings) != 0) {  // keys typed ahead count
         *error = std::string("cannot set the terminal's settings: ") + strerror(errno);
         return false;
     }
