@@ -9,6 +9,7 @@ packages=(
     dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox
     tmux                                           # the native molvex in a terminal
     python3                                        # the end-to-end drivers
+    clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dialog                                         # compared with in bench/native_bench.py
 )
 

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds MOLVEX.COM and the host targets, runs every test.
+# Installs what the tests need, builds MOLVEX.COM and the host targets, and runs every test:
+# the suite (unit, scenario, DOSBox and tmux tests), the suite again under AddressSanitizer
+# and UBSan, and each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
 
 scripts/install-deps.sh
+
+echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== the suite under AddressSanitizer and UBSan"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+
+echo "== fuzzing"
+tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"

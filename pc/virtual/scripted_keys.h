@@ -22,6 +22,7 @@ public:
     // Calls that may find no key once the script has run out, before the program counts
     // as waiting for a key that never comes.
     static constexpr uint32_t IDLE_LIMIT = 200000;
+    void set_idle_limit(uint32_t calls) { idle_limit_ = calls; }
 
     ScriptedKeys() = default;
     ScriptedKeys(std::initializer_list<ScriptedKey> keys) : keys_(keys) {}
@@ -32,12 +33,13 @@ public:
     bool peek(KeyEvent *key) override;
     void drop() override;
     void on_call() override;
-    bool exhausted() const override { return keys_.empty() && idle_calls_ > IDLE_LIMIT; }
+    bool exhausted() const override { return keys_.empty() && idle_calls_ > idle_limit_; }
 
 private:
     std::deque<ScriptedKey> keys_;
     uint32_t calls_since_take_ = 0;
     uint32_t idle_calls_ = 0;
+    uint32_t idle_limit_ = IDLE_LIMIT;
 };
 
 // Keys as a US keyboard types them: scan code and character.

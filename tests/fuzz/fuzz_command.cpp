@@ -1,0 +1,103 @@
+// The whole command on the virtual PC, with any process prefix, machine and keys: it ends
+// with a documented exit code, writes nothing outside the screen's memory, and puts the
+// cursor shape back.
+//
+// Input: a machine byte, the start cursor row and column, a clock step, then the 127
+// bytes of the tail area, then keys as (scan code, character, delay) triples.
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <vector>
+
+#include "pc/virtual/scripted_keys.h"
+#include "pc/virtual/virtual_pc.h"
+#include "text/words.h"
+
+namespace {
+
+using vpc::DisplayConfig;
+
+void require(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+DisplayConfig machine(uint8_t choice, uint8_t row, uint8_t col)
+{
+    static const DisplayConfig machines[] = {
+        DisplayConfig::ega_vga(25), DisplayConfig::ega_vga(50), DisplayConfig::ega_vga(43),
+        DisplayConfig::cga(), DisplayConfig::cga(40), DisplayConfig::monochrome(),
+        DisplayConfig::ega_vga(25, 40), DisplayConfig::ega_vga(1, 1),
+    };
+    DisplayConfig d = machines[choice % 8];
+    d.cursor_row = row;  // anywhere, on the screen or not
+    d.cursor_col = col;
+    d.cursor_shape = 0x0B0C;
+    return d;
+}
+
+// Whether memory outside [first, first+count) and [second, second+count2) is as before.
+// Left out of the coverage feedback: it is the check, not the code under test.
+__attribute__((no_sanitize("coverage"))) bool same_outside(const uint8_t *before, const uint8_t *after,
+                                                           uint32_t first, uint32_t first_count,
+                                                           uint32_t second, uint32_t second_count)
+{
+    if (first > second) {
+        uint32_t t = first, tc = first_count;
+        first = second, first_count = second_count;
+        second = t, second_count = tc;
+    }
+    uint32_t end = vpc::Memory::SIZE;
+    return memcmp(before, after, first) == 0 &&
+           memcmp(before + first + first_count, after + first + first_count, second - (first + first_count)) == 0 &&
+           memcmp(before + second + second_count, after + second + second_count, end - (second + second_count)) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 4)
+        return 0;
+    vpc::ScriptedKeys keys;
+    keys.set_idle_limit(2000);
+    vpc::ScriptedClock clock(vpc::ScriptedClock::at(23, 59, 40), 50 + data[3]);
+    vpc::VirtualPc pc(machine(data[0] & 0x7F, data[1], data[2]), keys, clock,
+                      data[0] & 0x80 ? vpc::KeyboardBios::Older : vpc::KeyboardBios::Enhanced);
+    size_t tail = size - 4 < TAIL_AREA_BYTES ? size - 4 : TAIL_AREA_BYTES;
+    pc.set_tail_area(std::string_view((const char *)data + 4, tail));
+    for (size_t at = 4 + tail; at + 3 <= size; at += 3)
+        keys.add(vpc::KeyEvent{data[at], data[at + 1]}, data[at + 2]);
+
+    std::vector<uint8_t> before(pc.memory().data(), pc.memory().data() + vpc::Memory::SIZE);
+    vpc::Halt halt = vpc::run_core(pc);
+    require(halt == vpc::Halt::Exited || halt == vpc::Halt::Stalled);
+
+    // Memory: only the screen and the tail area (rewritten in place) may change.
+    const vpc::Display &display = pc.display();
+    uint32_t screen = vpc::Memory::linear(display.segment(), 0);
+    uint32_t tail_area = vpc::Memory::linear(pc.prefix_segment(), 0x81);
+    require(same_outside(before.data(), pc.memory().data(), screen, display.screen_bytes(), tail_area,
+                         TAIL_AREA_BYTES));
+
+    vpc::attach(&pc);  // read the words back from the normalised tail
+    uint16_t count = word_count();
+    char options[WORD_BYTES];
+    fetch_word(3, options);
+    vpc::attach(nullptr);
+    if (halt == vpc::Halt::Stalled) {
+        require(count == 3);  // only the prompt waits for a key without a limit
+        return 0;
+    }
+    require(display.cursor_shape() == 0x0B0C && display.shape_sets() == 1);
+    uint8_t code = pc.exit_code();
+    if (count != 3)
+        require(code == 255);
+    else if (!options[0])
+        require(code == 0);
+    else
+        require(code >= 1 && code <= strlen(options));
+    return 0;
+}
