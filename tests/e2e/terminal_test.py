@@ -4,6 +4,7 @@
 Usage: terminal_test.py PATH_TO_MOLVEX
 """
 import os
+import select
 import shlex
 import signal
 import subprocess
@@ -127,9 +128,64 @@ def no_terminal_is_one_clear_line(molvex):
     assert len(lines) == 1 and lines[0].startswith("molvex: "), result.stderr
 
 
+def words_a_dos_tail_cannot_hold_are_refused(molvex):
+    for words, expected in ((["1", "1", "€"], "'€' has no character in code page 437"),
+                            (["1", "1", "x" * 300], "holds at most 126")):
+        result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)
+        assert result.returncode == 255, result.returncode
+        lines = result.stdout.strip().split("\n")
+        assert len(lines) == 1 and expected in lines[0], result.stdout
+
+
+def odd_window_sizes(molvex):
+    for rows, columns in ((1, 1), (24, 300)):
+        code, screen = run(molvex, ["1", "2"], ["x"], rows=rows, columns=columns)
+        assert code == 255, (rows, columns, code)
+        code, _ = run(molvex, ["0", "0", "q"], ["q"], rows=rows, columns=columns)
+        assert code == 1, (rows, columns, code)
+
+
+def a_terminal_that_never_answers_the_position_query(molvex):
+    """On a bare pty nobody answers ESC [ 6 n: molvex starts from the last row, and works."""
+    import pty
+    import termios
+    pid, master = pty.fork()
+    if pid == 0:
+        os.execv(molvex, [molvex, "1", "2"])
+    before = termios.tcgetattr(master)
+    output = b""
+    deadline = time.monotonic() + 5
+    typed = False
+    while True:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        assert time.monotonic() < deadline, "molvex did not end"
+        ready = select.select([master], [], [], 0.05)[0]
+        if ready:
+            try:
+                output += os.read(master, 4096)
+            except OSError:
+                pass
+        if not typed and b"Molvex 10 20 123456" in output:
+            os.write(master, b"k")
+            typed = True
+    try:
+        while select.select([master], [], [], 0.05)[0]:
+            output += os.read(master, 4096)
+    except OSError:
+        pass
+    assert typed, "no usage text: %r" % output
+    assert os.waitstatus_to_exitcode(status) == 255, status
+    assert termios.tcgetattr(master) == before, "terminal settings differ"
+    os.close(master)
+
+
 CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
          code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
-         usage_text_for_other_word_counts, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line]
+         usage_text_for_other_word_counts, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
+         words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
 
 def main():
