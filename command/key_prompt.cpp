@@ -30,9 +30,10 @@ int16_t fetch_number(uint16_t n, char *word)
 
 uint16_t key_prompt()
 {
-    char word[256];
-    char options[OPTION_CHARS + 1];
-    char key[2];
+    // Static rather than on the stack only because real-mode code reaches them in fewer bytes.
+    static char word[256];
+    static char options[OPTION_CHARS + 1];
+    static char key[2];
 
     if (word_count() != 3) {
         print_text(USAGE);

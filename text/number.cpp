@@ -1,20 +1,5 @@
 #include "text/number.h"
 
-namespace {
-
-// Value of c as a digit in `base` (10, or 16 with lower-case letters), or `base` when it
-// is none.
-uint8_t digit_value(uint8_t c, uint8_t base)
-{
-    uint8_t value = c - '0';
-    if (value < 10)
-        return value;
-    value = c - 'a' + 10;
-    return base == 16 && value >= 10 && value < 16 ? value : base;
-}
-
-}  // namespace
-
 int32_t text_to_long(const char *text)
 {
     while (*text == ' ')
@@ -24,11 +9,18 @@ int32_t text_to_long(const char *text)
         ++text;
         base = 16;
     }
-    bool negative = *text == '-';
-    if (negative || *text == '+')
+    char sign = *text;
+    if (sign == '-' || sign == '+')
         ++text;
     uint32_t value = 0;  // stays 0 when no digit follows, so the sign needs no digit flag
-    for (uint8_t digit; (digit = digit_value(*text, base)) < base; ++text)
+    for (;;) {
+        uint8_t digit = (uint8_t)(*text++ - '0');
+        if (digit > 9) {
+            digit = (uint8_t)(digit - ('a' - '0') + 10);  // a to f: 10 to 15
+            if (digit < 10 || digit >= base)
+                break;
+        }
         value = value * base + digit;
-    return negative ? -value : value;
+    }
+    return (int32_t)(sign == '-' ? 0u - value : value);  // two's complement, as the wrap is
 }

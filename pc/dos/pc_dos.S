@@ -5,13 +5,13 @@
     .text
 
 # void intcall(uint8_t vector, Regs *regs)
+# The services called keep DS; ES is saved, as some return a pointer in ES:BP.
     .globl intcall
 intcall:
     movb %al, 1f+1          # the operand of the int below (CS = DS in a .COM)
     jmp 0f                  # leave the prefetched, unpatched bytes behind
 0:  pushal
-    push %ds
-    push %es                # some services return a pointer in ES
+    push %es
     push %dx
     mov %dx, %si
     mov (%si), %ax
@@ -21,13 +21,12 @@ intcall:
     test %sp, %sp           # enter the service with ZF clear
 1:  int $0
     pop %si                 # flags stay as the service left them
-    mov %ax, %cs:(%si)
-    mov %bx, %cs:2(%si)
-    mov %cx, %cs:4(%si)
-    mov %dx, %cs:6(%si)
-    setz %cs:8(%si)
+    mov %ax, (%si)
+    mov %bx, 2(%si)
+    mov %cx, 4(%si)
+    mov %dx, 6(%si)
+    setz 8(%si)
     pop %es
-    pop %ds
     popal
     ret
 
