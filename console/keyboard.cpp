@@ -65,7 +65,8 @@ KeyCode wait_key()
 uint32_t seconds_since_midnight()
 {
     dos_get_time();
-    return regs.ch * 3600UL + regs.cl * 60U + regs.dh;
+    uint16_t minutes = (uint16_t)(regs.ch * 60 + regs.cl);  // below 1440: 16 bits do
+    return minutes * 60UL + regs.dh;
 }
 
 KeyCode wait_key_seconds(uint16_t seconds)
