@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+from cases import run_cases
+
 USAGE = "     Molvex <row> <col> <list of options>"
 EXAMPLE_TITLE = "Example :"
 EXAMPLE = "           Molvex 10 20 123456"
@@ -132,18 +134,7 @@ CASES = [main_path, extended_keys, usage_path, usage_on_hercules_times_out]
 
 
 def main():
-    build = os.path.abspath(sys.argv[1])
-    passed = failed = 0
-    for case in CASES:
-        try:
-            case(build)
-            passed += 1
-            print("ok   %s" % case.__name__, flush=True)
-        except Exception as error:  # each case reports its own failure and the rest go on
-            failed += 1
-            print("FAIL %s: %s: %s" % (case.__name__, type(error).__name__, error), flush=True)
-    print("dosbox: %d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return run_cases("dosbox", CASES, os.path.abspath(sys.argv[1]))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ import sys
 import tempfile
 import time
 
+from cases import run_cases
+
 def tmux(socket, *args, check=True):
     return subprocess.run(["tmux", "-L", socket] + list(args), check=check, capture_output=True, text=True,
                           stdin=subprocess.DEVNULL).stdout
@@ -189,18 +191,7 @@ CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_th
 
 
 def main():
-    molvex = os.path.abspath(sys.argv[1])
-    passed = failed = 0
-    for case in CASES:
-        try:
-            case(molvex)
-            passed += 1
-            print("ok   %s" % case.__name__, flush=True)
-        except Exception as error:  # each case reports its own failure and the rest go on
-            failed += 1
-            print("FAIL %s: %s: %s" % (case.__name__, type(error).__name__, error), flush=True)
-    print("terminal: %d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return run_cases("terminal", CASES, os.path.abspath(sys.argv[1]))
 
 
 if __name__ == "__main__":
