@@ -107,6 +107,21 @@ def usage_text_for_other_word_counts(molvex):
     assert screen[4] == "           Molvex 10 20 123456", screen[:6]
 
 
+def usage_text_scrolls_at_the_bottom(molvex):
+    term = Terminal("for i in $(seq 30); do echo; done; " + shlex.quote(molvex) + " 1 2")
+    try:
+        term.keys("x")
+        code, restored = term.wait()
+        screen = term.screen()
+        assert code == 255 and restored, (code, restored)
+        # From the last row (23), the text scrolls up: lines on rows 18, 20 and 21.
+        assert screen[18] == "     Molvex <row> <col> <list of options>", screen[16:24]
+        assert screen[20] == "Example :", screen[16:24]
+        assert screen[21] == "           Molvex 10 20 123456", screen[16:24]
+    finally:
+        term.close()
+
+
 def settings_restored_after_sigterm_and_sighup(molvex):
     for sig in (signal.SIGTERM, signal.SIGHUP):
         term = Terminal(shlex.quote(molvex) + " 5 5 yn")
@@ -186,7 +201,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
          code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
-         usage_text_for_other_word_counts, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
+         usage_text_for_other_word_counts, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
 
