@@ -45,7 +45,6 @@ void screen_init()
     screen.screen_bytes = rows * screen.row_bytes;
     bool mono = (far_read8(far_pointer(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET)) & 0x30) == 0x30;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
-    screen.text_attr = 0x07;
     uint16_t cursor = bios_read_cursor();
     screen.saved_cursor_shape = regs.cx;
     screen.out_offset = (cursor >> 8) * screen.row_bytes + (uint8_t)cursor * 2;
@@ -71,7 +70,7 @@ void print_text(const char *text)
             offset += screen.row_bytes;
         } else {
             offset = keep_on_screen(offset);  // a cursor left below the screen at start-up
-            far_write16(video + offset, (uint16_t)(screen.text_attr << 8 | c));
+            far_write16(video + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
             offset += 2;
         }
         offset = keep_on_screen(offset);
@@ -91,6 +90,6 @@ void scroll_up()
     uint16_t columns = screen.max_col + 1;
     uint32_t top = far_pointer(screen.video_segment, 0);
     far_copy16(top, top + screen.row_bytes, columns * screen.max_row);
-    far_fill16(top + screen.screen_bytes - screen.row_bytes, (uint16_t)(screen.text_attr << 8 | ' '),
+    far_fill16(top + screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '),
                columns);
 }

@@ -11,8 +11,8 @@ struct ScreenState {
     uint16_t row_bytes;           // columns * 2
     uint16_t screen_bytes;        // rows * row_bytes
     uint16_t out_offset;          // where the next character goes
-    uint8_t text_attr;            // 07h, light grey on black
     uint16_t saved_cursor_shape;  // as found at start-up
+    static constexpr uint8_t text_attr = 0x07;  // of all text written: light grey on black
 };
 
 extern ScreenState screen;

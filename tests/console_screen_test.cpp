@@ -34,7 +34,6 @@ TEST_P(ScreenGeometry, ComesFromTheBios)
     EXPECT_EQ(screen.screen_bytes, c.screen_bytes);
     EXPECT_EQ(screen.out_offset, 3 * c.row_bytes + 7 * 2);
     EXPECT_EQ(screen.saved_cursor_shape, 0x0B0C);
-    EXPECT_EQ(screen.text_attr, 0x07);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
