@@ -41,6 +41,15 @@ class Terminal:
         row, col = self.tmux("display", "-p", "-t", "t", "#{cursor_y} #{cursor_x}").split()
         return int(row), int(col)
 
+    def cursor_reaches(self, where, seconds=5):
+        """Whether the cursor gets to `where` within `seconds`: the program may start slowly."""
+        deadline = time.monotonic() + seconds
+        while self.cursor() != where:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
 
@@ -63,7 +72,7 @@ def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor
     term = Terminal(" ".join([shlex.quote(molvex)] + [shlex.quote(w) for w in words]), rows, columns)
     try:
         if check_cursor:
-            assert term.cursor() == check_cursor, "waiting with the cursor at %s" % (term.cursor(),)
+            assert term.cursor_reaches(check_cursor), "waiting with the cursor at %s" % (term.cursor(),)
         term.keys(*keys, literal=literal)
         code, restored = term.wait()
         assert restored, "stty -g differs after the run"
@@ -126,6 +135,7 @@ def settings_restored_after_sigterm_and_sighup(molvex):
     for sig in (signal.SIGTERM, signal.SIGHUP):
         term = Terminal(shlex.quote(molvex) + " 5 5 yn")
         try:
+            assert term.cursor_reaches((5, 5)), "molvex is not waiting"
             pids = subprocess.run(["pgrep", "-f", "^" + molvex + " 5 5 yn$"], capture_output=True,
                                   text=True).stdout.split()
             assert pids, "molvex is not running"
