@@ -24,10 +24,11 @@ bool keyboard_is_enhanced()
     return regs.zf || regs.al != UNTOUCHED_AL;
 }
 
-KeyCode key_code(uint16_t pair)
+// The key code of the pair a keyboard service left in AX.
+__attribute__((noinline)) KeyCode key_code()
 {
-    uint8_t character = (uint8_t)pair;
-    return character ? character : (KeyCode)(0x8000 | pair >> 8);
+    uint8_t character = regs.al;
+    return character ? character : (KeyCode)(0x8000 | regs.ah);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void read_bios_key(bool peek)
 KeyCode key_waiting()
 {
     read_bios_key(true);
-    return regs.zf ? 0 : key_code(regs.ax);
+    return regs.zf ? 0 : key_code();
 }
 
 KeyCode poll_key()
@@ -51,7 +52,7 @@ KeyCode poll_key()
     if (!key_waiting())
         return 0;
     read_bios_key(false);
-    return key_code(regs.ax);
+    return key_code();
 }
 
 KeyCode wait_key()

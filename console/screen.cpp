@@ -32,6 +32,15 @@ __attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
     return screen.screen_bytes - screen.row_bytes + offset % screen.row_bytes;
 }
 
+// Stores c at offset, which is first kept on the screen (a cursor may have been left
+// below it at start-up). Returns the offset after the cell.
+uint16_t put_char(uint16_t offset, uint8_t c)
+{
+    offset = keep_on_screen(offset);
+    far_write16(far_pointer(screen.video_segment, offset), (uint16_t)(ScreenState::text_attr << 8 | c));
+    return offset + 2;
+}
+
 }  // namespace
 
 void screen_init()
@@ -59,21 +68,13 @@ void set_cursor(uint16_t row, uint16_t col)
 
 void print_text(const char *text)
 {
-    uint32_t video = far_pointer(screen.video_segment, 0);
     uint16_t offset = screen.out_offset;
     for (uint8_t c; (c = (uint8_t)*text); ++text) {
         if (c == '\r') {
             offset -= offset % screen.row_bytes;
             continue;
         }
-        if (c == '\n') {
-            offset += screen.row_bytes;
-        } else {
-            offset = keep_on_screen(offset);  // a cursor left below the screen at start-up
-            far_write16(video + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
-            offset += 2;
-        }
-        offset = keep_on_screen(offset);
+        offset = keep_on_screen(c == '\n' ? offset + screen.row_bytes : put_char(offset, c));
     }
     screen.out_offset = offset;
     bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),
