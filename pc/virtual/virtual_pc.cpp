@@ -103,9 +103,11 @@ void VirtualPc::far_copy16(uint32_t to, uint32_t from, uint16_t cells)
     uint16_t t = offset_of(to), f = offset_of(from);
     for (uint16_t i = 0; i < cells; ++i, t += 2, f += 2)  // forward, like rep movsw
         memory_.write16(segment_of(to), t, memory_.read16(segment_of(from), f));
-    if (ScreenObserver *observer = video_observer(to))
-        observer->cells_copied(offset_of(to), segment_of(from) == segment_of(to) ? offset_of(from) : offset_of(to),
-                               cells);
+    ScreenObserver *observer = video_observer(to);
+    if (observer && segment_of(from) == segment_of(to))
+        observer->cells_copied(offset_of(to), offset_of(from), cells);
+    else if (observer)  // cells from elsewhere: only the new contents matter
+        observer->cells_written(offset_of(to), cells);
 }
 
 void VirtualPc::far_fill16(uint32_t at, uint16_t value, uint16_t cells)

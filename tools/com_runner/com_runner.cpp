@@ -131,7 +131,13 @@ ComRun run_com(VirtualPc &pc, const std::vector<uint8_t> &image, const ComOption
         run.fault = uc_failure(err);
         return run;
     }
-    uc_mem_map_ptr(s.uc, 0, Memory::SIZE, UC_PROT_ALL, pc.memory().data());
+    err = uc_mem_map_ptr(s.uc, 0, Memory::SIZE, UC_PROT_ALL, pc.memory().data());
+    if (err != UC_ERR_OK) {
+        uc_close(s.uc);
+        run.halt = Halt::Fault;
+        run.fault = uc_failure(err);
+        return run;
+    }
     for (int reg : {UC_X86_REG_CS, UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_SS})
         write_reg16(s.uc, reg, segment);
     write_reg16(s.uc, UC_X86_REG_SP, 0xFFFE);
