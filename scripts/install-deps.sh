@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev                      # unit and scenario tests
     libunicorn-dev                                 # the emulator runner for MOLVEX.COM
     dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox
-    tmux                                           # the native molvex in a terminal
+    tmux procps                                    # the native molvex in a terminal
     python3                                        # the end-to-end drivers
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dialog                                         # compared with in bench/native_bench.py
