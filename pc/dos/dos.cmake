@@ -4,7 +4,7 @@ set(MOLVEX_DOS_FLAGS
     -mregparm=3 -mrtd -fno-pic -fomit-frame-pointer -fno-stack-protector -fcf-protection=none
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
     -fno-threadsafe-statics -freg-struct-return
-    -fcall-used-esi -fcall-used-edi -malign-data=abi -ffunction-sections -fdata-sections
+    -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program -ffunction-sections -fdata-sections
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 
