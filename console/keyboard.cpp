@@ -25,7 +25,7 @@ bool keyboard_is_enhanced()
 }
 
 // The key code of the pair a keyboard service left in AX.
-__attribute__((noinline)) KeyCode key_code()
+KeyCode key_code()
 {
     uint8_t character = regs.al;
     return character ? character : (KeyCode)(0x8000 | regs.ah);
