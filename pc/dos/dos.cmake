@@ -1,10 +1,10 @@
 # MOLVEX.COM: the core compiled for real mode, linked flat at 100h.
 set(MOLVEX_DOS_FLAGS
-    -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -nostdlib
+    -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -nostdlib
     -mregparm=3 -mrtd -fno-pic -fomit-frame-pointer -fno-stack-protector -fcf-protection=none
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
-    -fno-threadsafe-statics -freg-struct-return
-    -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program -ffunction-sections -fdata-sections
+    -fno-threadsafe-statics -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program
+    -ffunction-sections -fdata-sections
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 
