@@ -8,6 +8,14 @@ ScreenState screen;
 
 namespace {
 
+// video_segment:0 as a far pointer, worked out once: real-mode code reaches cells through
+// it in fewer bytes than by forming it from video_segment each time.
+uint32_t video_memory;
+
+}  // namespace
+
+namespace {
+
 enum : uint16_t {
     COLOUR_SEGMENT = 0xB800,
     MONO_SEGMENT = 0xB000,
@@ -37,7 +45,7 @@ __attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
 uint16_t put_char(uint16_t offset, uint8_t c)
 {
     offset = keep_on_screen(offset);
-    far_write16(far_pointer(screen.video_segment, offset), (uint16_t)(ScreenState::text_attr << 8 | c));
+    far_write16(video_memory + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
     return offset + 2;
 }
 
@@ -54,6 +62,7 @@ void screen_init()
     screen.screen_bytes = rows * screen.row_bytes;
     bool mono = (far_read8(far_pointer(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET)) & 0x30) == 0x30;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
+    video_memory = far_pointer(screen.video_segment, 0);
     uint16_t cursor = bios_read_cursor();
     screen.saved_cursor_shape = regs.cx;
     screen.out_offset = (cursor >> 8) * screen.row_bytes + (uint8_t)cursor * 2;
@@ -89,8 +98,7 @@ void new_line()
 void scroll_up()
 {
     uint16_t columns = screen.max_col + 1;
-    uint32_t top = far_pointer(screen.video_segment, 0);
-    far_copy16(top, top + screen.row_bytes, columns * screen.max_row);
-    far_fill16(top + screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '),
+    far_copy16(video_memory, video_memory + screen.row_bytes, columns * screen.max_row);
+    far_fill16(video_memory + screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '),
                columns);
 }
