@@ -97,7 +97,7 @@ void new_line()
 
 void scroll_up()
 {
-    uint16_t columns = screen.max_col + 1;
+    uint16_t columns = screen.row_bytes / 2;
     far_copy16(video_memory, video_memory + screen.row_bytes, columns * screen.max_row);
     far_fill16(video_memory + screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '),
                columns);
