@@ -35,8 +35,10 @@ KeyCode key_code()
 
 void read_bios_key(bool peek)
 {
-    uint8_t function = (uint8_t)((keyboard_is_enhanced() ? ENHANCED_READ : READ_KEY) | peek);
-    call_service(service(INT_KEYBOARD, (uint16_t)(function << 8)));
+    uint32_t call = service(INT_KEYBOARD, peek ? CHECK_KEY << 8 : READ_KEY << 8);
+    if (keyboard_is_enhanced())
+        call += (ENHANCED_READ - READ_KEY) << 8;  // 10h and 11h for 00h and 01h
+    call_service(call);
     if (!peek && regs.ah && regs.al == 0xE0)
         regs.al = 0;
 }
