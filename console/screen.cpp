@@ -12,10 +12,6 @@ namespace {
 // it in fewer bytes than by forming it from video_segment each time.
 uint32_t video_memory;
 
-}  // namespace
-
-namespace {
-
 enum : uint16_t {
     COLOUR_SEGMENT = 0xB800,
     MONO_SEGMENT = 0xB000,
@@ -38,15 +34,6 @@ __attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
         return offset;
     scroll_up();
     return screen.screen_bytes - screen.row_bytes + offset % screen.row_bytes;
-}
-
-// Stores c at offset, which is first kept on the screen (a cursor may have been left
-// below it at start-up). Returns the offset after the cell.
-uint16_t put_char(uint16_t offset, uint8_t c)
-{
-    offset = keep_on_screen(offset);
-    far_write16(video_memory + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
-    return offset + 2;
 }
 
 }  // namespace
@@ -77,13 +64,19 @@ void set_cursor(uint16_t row, uint16_t col)
 
 void print_text(const char *text)
 {
-    uint16_t offset = screen.out_offset;
+    uint16_t offset = keep_on_screen(screen.out_offset);  // a cursor left below the screen at start-up
     for (uint8_t c; (c = (uint8_t)*text); ++text) {
         if (c == '\r') {
             offset -= offset % screen.row_bytes;
             continue;
         }
-        offset = keep_on_screen(c == '\n' ? offset + screen.row_bytes : put_char(offset, c));
+        if (c == '\n') {
+            offset += screen.row_bytes;
+        } else {
+            far_write16(video_memory + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
+            offset += 2;
+        }
+        offset = keep_on_screen(offset);
     }
     screen.out_offset = offset;
     bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),

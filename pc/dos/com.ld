@@ -19,4 +19,4 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
-ASSERT(__file_end - 0x100 <= 1600, "MOLVEX.COM has grown past 1,600 bytes")
+ASSERT(__file_end - 0x100 <= 1536, "MOLVEX.COM is over its 1,536-byte budget")
