@@ -127,7 +127,8 @@ def usage_on_hercules_times_out(build):
     assert level == 255, level
     assert screen.segment == 0xB000, hex(screen.segment)
     check_usage(screen)
-    assert seconds >= 20, "the usage wait ended early: %.1f s" % seconds
+    # The wait counts whole seconds of the time of day, so it lasts 19 to 20 s.
+    assert seconds >= 19, "the usage wait ended early: %.1f s" % seconds
 
 
 CASES = [main_path, extended_keys, usage_path, usage_on_hercules_times_out]
