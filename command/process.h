@@ -7,7 +7,7 @@
 extern "C" {
 
 // Entered by the loader once the process prefix is in place.
-[[noreturn, gnu::externally_visible]] void program_start();
+[[noreturn]] void program_start();
 
 // Puts back the cursor shape found at start-up and ends the process with the low 8 bits
 // of code as the exit code. The cursor stays where it is.

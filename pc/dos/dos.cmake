@@ -18,6 +18,7 @@ file(MD5 ${MOLVEX_NEAR_AS} MOLVEX_NEAR_AS_DIGEST)
 # the real-mode entry and the real-mode PC interface.
 function(molvex_dos_program name file)
     add_library(${name}_objects OBJECT ${ARGN}
+        ${CMAKE_SOURCE_DIR}/pc/dos/entry.cpp
         ${CMAKE_SOURCE_DIR}/pc/dos/start.S
         ${CMAKE_SOURCE_DIR}/pc/dos/pc_dos.S)
     target_include_directories(${name}_objects PRIVATE ${CMAKE_SOURCE_DIR})

@@ -12,4 +12,4 @@ _start:
     sub %di, %cx
     xor %ax, %ax
     rep stosb
-    jmp program_start       # never returns
+    jmp dos_entry           # never returns

@@ -30,7 +30,7 @@ uint8_t bios_data(uint16_t offset)
 
 }  // namespace
 
-extern "C" [[noreturn, gnu::externally_visible]] void program_start()
+extern "C" [[noreturn]] void program_start()
 {
     Regs cursor = {};
     cursor.ah = 0x03;  // read cursor position, page 0
