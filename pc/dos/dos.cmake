@@ -3,7 +3,7 @@ set(MOLVEX_DOS_FLAGS
     -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -nostdlib
     -mregparm=3 -mrtd -fno-pic -fomit-frame-pointer -fno-stack-protector -fcf-protection=none
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
-    -fno-threadsafe-statics -malign-data=abi -fwhole-program
+    -fno-threadsafe-statics -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program
     -ffunction-sections -fdata-sections
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
