@@ -31,7 +31,6 @@ public:
     }
 
     ClockTime now() override;
-    uint32_t hundredths() const { return now_; }
     uint32_t readings() const { return readings_; }
     // The time the latest reading gave.
     uint32_t last_reading() const { return (now_ + HUNDREDTHS_PER_DAY - step_ % HUNDREDTHS_PER_DAY) % HUNDREDTHS_PER_DAY; }

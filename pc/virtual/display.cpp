@@ -2,12 +2,17 @@
 
 namespace vpc {
 
+namespace {
+
+// The initial video mode bits (4-5) of the equipment byte at 0040h:0010h.
 uint8_t equipment_video_bits(const DisplayConfig &config)
 {
     if (config.adapter == Adapter::Monochrome)
         return 0x30;
     return config.columns == 40 ? 0x10 : 0x20;
 }
+
+}  // namespace
 
 Display::Display(Memory &memory, const DisplayConfig &config)
     : memory_(memory), config_(config), row_(config.cursor_row), col_(config.cursor_col),

@@ -60,7 +60,6 @@ public:
     uint8_t cursor_col() const { return col_; }
     uint16_t cursor_shape() const { return shape_; }
     unsigned shape_sets() const { return shape_sets_; }  // calls of service 01h
-    void set_cursor(uint8_t row, uint8_t col) { row_ = row, col_ = col; }
 
     uint16_t cell(unsigned row, unsigned col) const;
     void set_cell(unsigned row, unsigned col, uint16_t value);
@@ -82,9 +81,6 @@ private:
     uint16_t shape_;
     unsigned shape_sets_ = 0;
 };
-
-// The initial video mode bits (4-5) of the equipment byte at 0040h:0010h.
-uint8_t equipment_video_bits(const DisplayConfig &config);
 
 }  // namespace vpc
 

@@ -22,7 +22,6 @@ bool Keyboard::peek_standard(KeyEvent *key)
 
 bool Keyboard::service(Regs &r)
 {
-    ++calls_;
     source_.on_call();
     bool enhanced = r.ah >= 0x10;
     if (enhanced && bios_ == KeyboardBios::Older)

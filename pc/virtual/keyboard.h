@@ -45,8 +45,6 @@ public:
     bool service(Regs &regs);
     bool stalled() const { return stalled_; }
 
-    KeyboardBios bios() const { return bios_; }
-    uint32_t calls() const { return calls_; }
 
 private:
     // The next keystroke as the standard services see it; keys they cannot report are
@@ -55,7 +53,6 @@ private:
 
     KeySource &source_;
     KeyboardBios bios_;
-    uint32_t calls_ = 0;
     bool stalled_ = false;
 };
 
