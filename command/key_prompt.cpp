@@ -20,29 +20,29 @@ const char USAGE[] =
     "\r\n"
     "\r\n";
 
-int16_t fetch_number(uint16_t n, char *word)
+int16_t fetch_number(const CommandTail *tail, uint16_t n, char *word)
 {
-    fetch_word(n, word);
+    fetch_word(tail, n, word);
     return (int16_t)text_to_long(word);
 }
 
 }  // namespace
 
-uint16_t key_prompt()
+uint16_t key_prompt(const CommandTail *tail)
 {
     // Static rather than on the stack only because real-mode code reaches them in fewer bytes.
     static char word[256];
     static char options[OPTION_CHARS + 1];
     static char key[2];
 
-    if (word_count() != 3) {
+    if (word_count(tail) != 3) {
         print_text(USAGE);
         wait_key_seconds(USAGE_WAIT_SECONDS);
         return USAGE_RESULT;
     }
-    int16_t row = fetch_number(1, word);
-    int16_t col = fetch_number(2, word);
-    fetch_word(3, word);
+    int16_t row = fetch_number(tail, 1, word);
+    int16_t col = fetch_number(tail, 2, word);
+    fetch_word(tail, 3, word);
     copy_bounded(options, word, OPTION_CHARS);
     set_cursor((uint16_t)row, (uint16_t)col);
 

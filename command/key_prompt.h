@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "text/words.h"
+
 enum : uint16_t {
     USAGE_RESULT = 255,       // the usage text was shown: not three words
     EMPTY_LIST_RESULT = 0,    // the option list was empty, and a key ended the wait
@@ -12,6 +14,6 @@ enum : uint16_t {
 
 // Parks the cursor at row and column and waits for a key of the option list, returning its
 // 1-based position. With a word count other than three, prints the usage text instead.
-uint16_t key_prompt();
+uint16_t key_prompt(const CommandTail *tail);
 
 #endif

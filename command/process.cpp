@@ -1,20 +1,19 @@
 #include "command/process.h"
 
-#include "command/dos.h"
 #include "command/key_prompt.h"
-#include "console/bios_video.h"
 #include "console/screen.h"
+#include "pc/pc.h"
 #include "text/words.h"
 
 void program_start()
 {
     screen_init();
-    normalise_tail();
-    program_exit(key_prompt());
+    const CommandTail *tail = normalise_tail(process_tail());
+    program_exit(key_prompt(tail));
 }
 
 void program_exit(uint16_t code)
 {
-    bios_set_cursor_shape(screen.saved_cursor_shape);
+    screen_restore();
     dos_terminate((uint8_t)code);
 }

@@ -1,13 +1,12 @@
 #include "console/keyboard.h"
 
-#include "command/dos.h"
-#include "console/service.h"
+#include "pc/pc.h"
 
 namespace {
 
 enum : uint8_t {
     READ_KEY = 0x00,        // AH scan code, AL character
-    CHECK_KEY = 0x01,       // ZF set: no key; otherwise AX as for a read, key left queued
+    CHECK_KEY = 0x01,       // no key, or AX as for a read with the key left queued
     ENHANCED_READ = 0x10,   // the same, with the keys only enhanced keyboards have
     ENHANCED_CHECK = 0x11,
     UNTOUCHED_AL = 0xFE,
@@ -17,44 +16,48 @@ const uint32_t SECONDS_PER_DAY = 86400;
 
 // Service 11h as a probe, entered with AL = FEh and ZF clear. An older BIOS leaves both as
 // they were. An enhanced one sets ZF when no key waits (leaving AX alone) and otherwise
-// puts the key in AX, so either change means enhanced.
-bool keyboard_is_enhanced()
+// puts the key in AX, so either change means enhanced. Returns what to add to the
+// standard services' numbers: 10h for the enhanced ones, or 0.
+uint8_t enhanced_offset()
 {
-    call_service(service(INT_KEYBOARD, ENHANCED_CHECK << 8 | UNTOUCHED_AL));
-    return regs.zf || regs.al != UNTOUCHED_AL;
-}
-
-// The key code of the pair a keyboard service left in AX.
-KeyCode key_code()
-{
-    uint8_t character = regs.al;
-    return character ? character : (KeyCode)(0x8000 | regs.ah);
+    uint16_t pair;
+    bool waiting = bios_check_key(ENHANCED_CHECK << 8 | UNTOUCHED_AL, &pair);
+    return !waiting || (uint8_t)pair != UNTOUCHED_AL ? ENHANCED_READ - READ_KEY : 0;
 }
 
 }  // namespace
 
-void read_bios_key(bool peek)
+KeyCode key_code(uint16_t pair)
 {
-    uint32_t call = service(INT_KEYBOARD, peek ? CHECK_KEY << 8 : READ_KEY << 8);
-    if (keyboard_is_enhanced())
-        call += (ENHANCED_READ - READ_KEY) << 8;  // 10h and 11h for 00h and 01h
-    call_service(call);
-    if (!peek && regs.ah && regs.al == 0xE0)
-        regs.al = 0;
+    uint8_t character = (uint8_t)pair;
+    return character ? character : (KeyCode)(0x8000 | pair >> 8);
+}
+
+bool read_bios_key(bool peek, uint16_t *pair)
+{
+    uint8_t offset = enhanced_offset();
+    if (peek)
+        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), pair);
+    uint16_t key = bios_read_key(READ_KEY + offset);
+    if (key >> 8 && (uint8_t)key == 0xE0)
+        key &= 0xFF00;  // the separate cursor keys: as the keypad's
+    *pair = key;
+    return true;
 }
 
 KeyCode key_waiting()
 {
-    read_bios_key(true);
-    return regs.zf ? 0 : key_code();
+    uint16_t pair;
+    return read_bios_key(true, &pair) ? key_code(pair) : 0;
 }
 
 KeyCode poll_key()
 {
+    uint16_t pair;
     if (!key_waiting())
         return 0;
-    read_bios_key(false);
-    return key_code();
+    read_bios_key(false, &pair);
+    return key_code(pair);
 }
 
 KeyCode wait_key()
@@ -67,9 +70,9 @@ KeyCode wait_key()
 
 uint32_t seconds_since_midnight()
 {
-    dos_get_time();
-    uint16_t minutes = (uint16_t)(regs.ch * 60 + regs.cl);  // below 1440: 16 bits do
-    return minutes * 60UL + regs.dh;
+    uint32_t time = dos_get_time();  // CH hour, CL minute, DH second
+    uint16_t minutes = (uint16_t)((time >> 24) * 60 + (uint8_t)(time >> 16));  // below 1440: 16 bits do
+    return minutes * 60UL + (uint8_t)(time >> 8);
 }
 
 KeyCode wait_key_seconds(uint16_t seconds)

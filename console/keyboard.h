@@ -7,11 +7,14 @@
 // Never 0: the character code of an ordinary key, 8000h + scan code for an extended one.
 typedef uint16_t KeyCode;
 
-// One call of the BIOS keyboard service, enhanced where the BIOS has it, answered in the
-// service registers (console/service.h). AX gives the (scan code in AH, character in AL)
-// pair: of the next key for a read, with the E0h character of the separate cursor keys
-// made 0; of the waiting key for a peek, which sets ZF when there is none.
-void read_bios_key(bool peek);
+// One call of the BIOS keyboard service, enhanced where the BIOS has it. True when a key
+// is there, with its (scan code in AH, character in AL) pair: for a read, of the next key,
+// with the E0h character of the separate cursor keys made 0; for a peek, of the waiting
+// key, which stays queued.
+bool read_bios_key(bool peek, uint16_t *pair);
+
+// The key code of a BIOS pair.
+KeyCode key_code(uint16_t pair);
 
 KeyCode key_waiting();  // the waiting key, left queued, or 0
 KeyCode poll_key();     // the waiting key, removed, or 0 at once

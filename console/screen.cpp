@@ -1,16 +1,10 @@
 #include "console/screen.h"
 
-#include "console/bios_video.h"
-#include "console/service.h"
 #include "pc/pc.h"
 
 ScreenState screen;
 
 namespace {
-
-// video_segment:0 as a far pointer, worked out once: real-mode code reaches cells through
-// it in fewer bytes than by forming it from video_segment each time.
-uint32_t video_memory;
 
 enum : uint16_t {
     COLOUR_SEGMENT = 0xB800,
@@ -47,12 +41,16 @@ void screen_init()
     uint16_t rows = count_rows((uint8_t)video);
     screen.max_row = rows - 1;
     screen.screen_bytes = rows * screen.row_bytes;
-    bool mono = (far_read8(far_pointer(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET)) & 0x30) == 0x30;
+    bool mono = (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
-    video_memory = far_pointer(screen.video_segment, 0);
-    uint16_t cursor = bios_read_cursor();
-    screen.saved_cursor_shape = regs.cx;
+    far_select(screen.video_segment);  // every cell operation below reaches the video memory
+    uint16_t cursor = bios_read_cursor(&screen.saved_cursor_shape);
     screen.out_offset = (cursor >> 8) * screen.row_bytes + (uint8_t)cursor * 2;
+}
+
+void screen_restore()
+{
+    bios_set_cursor_shape(screen.saved_cursor_shape);
 }
 
 void set_cursor(uint16_t row, uint16_t col)
@@ -73,7 +71,7 @@ void print_text(const char *text)
         if (c == '\n') {
             offset += screen.row_bytes;
         } else {
-            far_write16(video_memory + offset, (uint16_t)(ScreenState::text_attr << 8 | c));
+            far_write16(offset, (uint16_t)(ScreenState::text_attr << 8 | c));
             offset += 2;
         }
         offset = keep_on_screen(offset);
@@ -91,7 +89,6 @@ void new_line()
 void scroll_up()
 {
     uint16_t columns = screen.row_bytes / 2;
-    far_copy16(video_memory, video_memory + screen.row_bytes, columns * screen.max_row);
-    far_fill16(video_memory + screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '),
-               columns);
+    far_copy16(0, screen.row_bytes, columns * screen.max_row);
+    far_fill16(screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '), columns);
 }

@@ -20,6 +20,9 @@ extern ScreenState screen;
 // Finds the geometry, the video memory, the cursor (output goes on from it) and its shape.
 void screen_init();
 
+// Puts back what screen_init found that the program changes: the cursor shape.
+void screen_restore();
+
 // Moves the output position and the hardware cursor to the low 8 bits of row and col,
 // unchecked.
 void set_cursor(uint16_t row, uint16_t col);

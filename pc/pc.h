@@ -1,38 +1,38 @@
-// The PC as the core sees it: software interrupts, far memory and the process prefix.
-// Real mode implements it in pc/dos/, the virtual PC in pc/virtual/.
+// The PC as the core sees it: each BIOS and MS-DOS service it calls, returning its answer;
+// far memory; the process prefix. Real mode implements it in pc/dos/, the virtual PC in
+// pc/virtual/. Every service works on page 0 of the display.
 #ifndef MOLVEX_PC_PC_H
 #define MOLVEX_PC_PC_H
 
 #include <stdint.h>
 
-// Registers in and out of a software interrupt. A service is always entered with ZF clear;
-// zf holds ZF as the service left it.
-struct Regs {
-    union { uint16_t ax; struct { uint8_t al, ah; }; };
-    union { uint16_t bx; struct { uint8_t bl, bh; }; };
-    union { uint16_t cx; struct { uint8_t cl, ch; }; };
-    union { uint16_t dx; struct { uint8_t dl, dh; }; };
-    uint8_t zf;
-};
-
-enum : uint8_t {
-    INT_VIDEO = 0x10,     // PC BIOS video services
-    INT_KEYBOARD = 0x16,  // PC BIOS keyboard services
-    INT_DOS = 0x21,       // MS-DOS function dispatcher
-};
-
 extern "C" {
 
-// Raises software interrupt `vector` with the registers in `regs`, and leaves the
-// registers the service returned in `regs`.
-void intcall(uint8_t vector, Regs *regs);
+// PC BIOS video services, interrupt 10h.
+uint16_t bios_get_video_mode();              // 0Fh: AH columns, AL mode (BH page)
+bool bios_has_ega();                         // 12h, BL = 10h: BL changed means EGA or better
+uint8_t bios_font_last_row();                // 11h, AL = 30h, BH = 0: DL rows - 1
+uint16_t bios_read_cursor(uint16_t *shape);  // 03h: DH row, DL column; CX shape
+void bios_set_cursor_position(uint8_t row, uint8_t col);  // 02h: DH row, DL column
+void bios_set_cursor_shape(uint16_t shape);  // 01h: CH start, CL end scan line
 
-// Far memory, through far pointers: segment in the high 16 bits, offset in the low 16.
-// Counts are in 16-bit cells; a copy runs forward.
-uint8_t far_read8(uint32_t at);
-void far_write16(uint32_t at, uint16_t value);
-void far_copy16(uint32_t to, uint32_t from, uint16_t cells);
-void far_fill16(uint32_t at, uint16_t value, uint16_t cells);
+// PC BIOS keyboard services, interrupt 16h. AH of `ax` picks the check, 01h or 11h; it is
+// entered with ZF clear and AL as `ax` gives it. True (ZF clear) when a key waits, with
+// *pair = AX: AH scan code, AL character; the key stays queued.
+bool bios_check_key(uint16_t ax, uint16_t *pair);
+uint16_t bios_read_key(uint8_t service);     // 00h or 10h: AH scan code, AL character
+
+// MS-DOS, interrupt 21h.
+uint32_t dos_get_time();                     // 2Ch: CH hour, CL minute, DH second, DL 1/100 as CX:DX
+[[noreturn]] void dos_terminate(uint8_t code);  // 4Ch: AL the exit code the parent sees
+
+// Far memory. One segment at a time is selected for the 16-bit cell operations (the video
+// memory: FS in real mode); offsets wrap within it and counts are in cells.
+uint8_t far_read8(uint16_t segment, uint16_t offset);
+void far_select(uint16_t segment);
+void far_write16(uint16_t offset, uint16_t value);
+void far_copy16(uint16_t to, uint16_t from, uint16_t cells);  // runs forward
+void far_fill16(uint16_t to, uint16_t value, uint16_t cells);
 
 // The command tail area of the process prefix: the 127 bytes from offset 81h, which the
 // loader fills with the text typed after the program's name, ended by CR.
@@ -40,10 +40,5 @@ char *process_tail();
 }
 
 enum : uint16_t { TAIL_AREA_BYTES = 127 };
-
-constexpr uint32_t far_pointer(uint16_t segment, uint16_t offset)
-{
-    return (uint32_t)segment << 16 | offset;
-}
 
 #endif

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/virtual/scripted_keys.h"
+#include "tests/scripted_keys.h"
 #include "pc/virtual/virtual_pc.h"
-#include "tools/com_runner/com_runner.h"
+#include "tests/com_runner/com_runner.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keyboard.h"
-#include "core_fixture.h"
+#include "tests/machine.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class KeyCodes : public testing::TestWithParam<std::tuple<KeyCase, KeyboardBios>
 TEST_P(KeyCodes, AreTheSameOnBothKindsOfBios)
 {
     auto [c, bios] = GetParam();
-    AttachedPc machine({}, bios);
+    Machine machine({}, bios);
     machine.keys.add(c.key);
     EXPECT_NE(key_waiting(), 0);
     EXPECT_EQ(wait_key(), c.code);
@@ -51,14 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyCodes,
 
 TEST(KeyCodes, F11IsReportedByTheEnhancedBios)
 {
-    AttachedPc machine({}, KeyboardBios::Enhanced);
+    Machine machine({}, KeyboardBios::Enhanced);
     machine.keys.add(vpc::extended(vpc::SCAN_F11));
     EXPECT_EQ(wait_key(), 0x8085);
 }
 
 TEST(KeyCodes, F11IsLostOnAnOlderBiosAndTheNextKeyComes)
 {
-    AttachedPc machine({}, KeyboardBios::Older);
+    Machine machine({}, KeyboardBios::Older);
     machine.keys.add(vpc::extended(vpc::SCAN_F11));
     machine.keys.add(vpc::typed('y'));
     EXPECT_EQ(wait_key(), 0x0079);
@@ -66,7 +66,7 @@ TEST(KeyCodes, F11IsLostOnAnOlderBiosAndTheNextKeyComes)
 
 TEST(KeyWaiting, LeavesTheKeyQueued)
 {
-    AttachedPc machine;
+    Machine machine;
     EXPECT_EQ(key_waiting(), 0);
     EXPECT_EQ(poll_key(), 0);
     machine.keys.add(vpc::typed('q'));
@@ -80,17 +80,17 @@ TEST(KeyWaiting, LeavesTheKeyQueued)
 // older BIOS leaves AX alone; and service 01h throws away keys it cannot report.
 TEST(KeyboardProbe, AnIdleEnhancedBiosLeavesAlUntouched)
 {
-    AttachedPc machine({}, KeyboardBios::Enhanced);
-    Regs probe = {};
+    Machine machine({}, KeyboardBios::Enhanced);
+    vpc::Regs probe = {};
     probe.ax = 0x11FE;
-    intcall(INT_KEYBOARD, &probe);
+    machine.pc.interrupt(vpc::INT_KEYBOARD, probe);
     EXPECT_EQ(probe.al, 0xFE);
     EXPECT_EQ(probe.zf, 1);
 
     machine.keys.add(vpc::extended(vpc::SCAN_F11));
-    Regs check = {};
+    vpc::Regs check = {};
     check.ah = 0x01;
-    intcall(INT_KEYBOARD, &check);
+    machine.pc.interrupt(vpc::INT_KEYBOARD, check);
     EXPECT_EQ(check.zf, 1);
     EXPECT_EQ(machine.keys.left(), 0u) << "service 01h drops F11";
 }
@@ -101,7 +101,7 @@ class F11Arrival : public testing::TestWithParam<int> {};
 
 TEST_P(F11Arrival, IsNeverLost)
 {
-    AttachedPc machine({}, KeyboardBios::Enhanced);
+    Machine machine({}, KeyboardBios::Enhanced);
     machine.keys.add(vpc::extended(vpc::SCAN_F11), (uint32_t)GetParam());
     machine.keys.add(vpc::typed('n'), 50);
     EXPECT_EQ(wait_key(), 0x8085);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(AfterCalls, F11Arrival, testing::Range(0, 8));
 
 TEST(SecondsSinceMidnight, Counts32Bits)
 {
-    AttachedPc machine;
+    Machine machine;
     machine.clock = ScriptedClock(ScriptedClock::at(18, 12, 16) + 99);
     EXPECT_EQ(seconds_since_midnight(), 65536u);
     machine.clock = ScriptedClock(ScriptedClock::at(23, 59, 59));
@@ -131,7 +131,7 @@ class TimedWait : public testing::TestWithParam<WaitCase> {};
 TEST_P(TimedWait, EndsWhenTheTimeIsUp)
 {
     const WaitCase &c = GetParam();
-    AttachedPc machine;
+    Machine machine;
     machine.clock = ScriptedClock(c.start, c.step);
     EXPECT_EQ(wait_key_seconds(c.seconds), 0);
     uint32_t end = machine.clock.last_reading();
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, TimedWait, testing::Values(
 
 TEST(TimedWait, ReturnsAKeyAlreadyWaitingAtOnce)
 {
-    AttachedPc machine;
+    Machine machine;
     machine.clock = ScriptedClock(ScriptedClock::at(12, 0, 0), 100);
     machine.keys.add(vpc::typed('k'));
     EXPECT_EQ(wait_key_seconds(20), 0x006B);
@@ -160,7 +160,7 @@ TEST(TimedWait, ReturnsAKeyAlreadyWaitingAtOnce)
 
 TEST(TimedWait, ReturnsAKeyPressedDuringTheWait)
 {
-    AttachedPc machine;
+    Machine machine;
     machine.clock = ScriptedClock(ScriptedClock::at(12, 0, 0), 100);
     machine.keys.add(vpc::typed('k'), 20);  // about five seconds in
     EXPECT_EQ(wait_key_seconds(20), 0x006B);

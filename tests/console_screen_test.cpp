@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen.h"
-#include "core_fixture.h"
+#include "tests/machine.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_P(ScreenGeometry, ComesFromTheBios)
     display.cursor_row = 3;
     display.cursor_col = 7;
     display.cursor_shape = 0x0B0C;
-    AttachedPc machine(display);
+    Machine machine(display);
     screen_init();
     EXPECT_EQ(screen.video_segment, c.segment);
     EXPECT_EQ(screen.max_col, c.max_col);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
 
 TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesColourMemory)
 {
-    AttachedPc machine(DisplayConfig::monochrome());
+    Machine machine(DisplayConfig::monochrome());
     machine.pc.memory().write8(0x40, 0x10, 0x21);  // the equipment byte says 80x25 colour
     screen_init();
     EXPECT_EQ(screen.video_segment, 0xB800);
@@ -60,7 +60,7 @@ TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesColourMemory)
 // A screen started with the cursor at (row, col), every cell holding '.', and a count of
 // the cursor moves the BIOS was asked for.
 struct ScreenRig : vpc::ScreenObserver {
-    AttachedPc machine;
+    Machine machine;
     int cursor_moves = 0;
 
     explicit ScreenRig(unsigned row, unsigned col, DisplayConfig display = DisplayConfig::ega_vga())

@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/virtual/scripted_keys.h"
-#include "pc/virtual/virtual_pc.h"
-#include "tools/com_runner/com_runner.h"
+#include "tests/machine.h"
 
 namespace {
 
@@ -50,10 +48,21 @@ std::vector<Hostile> cases()
     list.push_back({"NoCrAnywhere", std::string(127, 'A'), true, at(DisplayConfig::ega_vga(), 3, 0)});
     list.push_back({"ThreeWordsNoCr", "1 2 " + std::string(123, 'q'), true, at(DisplayConfig::ega_vga(), 3, 0)});
     const DisplayConfig plain = at(DisplayConfig::ega_vga(), 2, 0);
-    for (const char *tail : {"10 20 'abc", "\"", "'", "1 '2 3", "'' '' ''", "0x 0x yn", "0x- 0x+ q",
-                             "4294967306 4294967316 q", "99999999999999999999 -99999999999999999999 q",
-                             "-0x80000000 0x7fffffff q", "1 2 \"a'b\"c d"})
-        list.push_back({tail, tail, false, plain});
+    const struct { const char *name, *tail; } tails[] = {
+        {"UnclosedListQuote", "10 20 'abc"},
+        {"LoneDoubleQuote", "\""},
+        {"LoneApostrophe", "'"},
+        {"UnclosedQuoteSwallowsWords", "1 '2 3"},
+        {"ThreeEmptyQuotedWords", "'' '' ''"},
+        {"HexPrefixWithoutDigits", "0x 0x yn"},
+        {"HexPrefixAndSignWithoutDigits", "0x- 0x+ q"},
+        {"NumbersPast32Bits", "4294967306 4294967316 q"},
+        {"TwentyDigitNumbers", "99999999999999999999 -99999999999999999999 q"},
+        {"Extreme32BitNumbers", "-0x80000000 0x7fffffff q"},
+        {"QuoteRightAfterAQuotedWord", "1 2 \"a'b\"c d"},
+    };
+    for (const auto &t : tails)
+        list.push_back({t.name, t.tail, false, plain});
     list.push_back({"UsageFromBelowTheScreen", "", false, at(DisplayConfig::ega_vga(), 30, 100)});
     list.push_back({"UsageFromFarRight", "x", false, at(DisplayConfig::ega_vga(), 5, 200)});
     list.push_back({"UsageOnFortyColumns", "", false, at(DisplayConfig::cga(40), 24, 39)});
@@ -86,29 +95,24 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
 {
     const Hostile &h = GetParam();
     Outcome results[2];
-    for (int target = 0; target < 2; ++target) {
-        vpc::ScriptedKeys keys;
-        add_every_key(keys);
-        vpc::ScriptedClock clock(vpc::ScriptedClock::at(23, 59, 50), 50);
-        vpc::VirtualPc pc(h.display, keys, clock);
+    for (Target target : {Target::HostCore, Target::MolvexCom}) {
+        Machine m(h.display, vpc::KeyboardBios::Enhanced, vpc::ScriptedClock(vpc::ScriptedClock::at(23, 59, 50), 50));
+        vpc::VirtualPc &pc = m.pc;
+        add_every_key(m.keys);
         if (h.raw)
             pc.set_tail_area(h.area);
         else
             pc.set_command_tail(h.area);
         std::vector<uint8_t> before(pc.memory().data(), pc.memory().data() + vpc::Memory::SIZE);
         uint32_t prefix = vpc::Memory::linear(pc.prefix_segment(), 0);
-        uint32_t own_start = target == 0 ? prefix + 0x81 : prefix;  // the tail, or the whole segment
-        uint32_t own_end = target == 0 ? prefix + 0x100 : prefix + 0x10000;
+        bool host = target == Target::HostCore;
+        uint32_t own_start = host ? prefix + 0x81 : prefix;  // the tail, or the whole segment
+        uint32_t own_end = host ? prefix + 0x100 : prefix + 0x10000;
 
-        Halt halt;
-        if (target == 0) {
-            halt = vpc::run_core(pc);
-        } else {
-            static const std::vector<uint8_t> image = vpc::read_com_file(MOLVEX_COM_PATH);
-            vpc::ComOptions options;
-            vpc::ComRun run = vpc::run_com(pc, image, options);
-            halt = run.halt;
-            ASSERT_NE(run.halt, Halt::Fault) << run.fault;
+        vpc::ComOptions options;
+        Halt halt = m.run(target, options);
+        ASSERT_NE(halt, Halt::Fault) << m.fault;
+        if (!host) {
             // Conventional memory outside the program's segment holds the loader's fill.
             for (uint32_t i = 0x500; i < 0xA0000; ++i)
                 if (i < own_start || i >= own_end)
@@ -119,10 +123,9 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
         for (uint32_t i = 0; i < vpc::Memory::SIZE; ++i) {
             bool may_change = (i >= screen && i < screen + pc.display().screen_bytes()) ||
                               (i >= own_start && i < own_end);
-            ASSERT_TRUE(may_change || after[i] == before[i])
-                << (target ? "MOLVEX.COM" : "host core") << " wrote at " << std::hex << i;
+            ASSERT_TRUE(may_change || after[i] == before[i]) << target_name(target) << " wrote at " << std::hex << i;
         }
-        results[target] = outcome(pc, halt);
+        results[host ? 0 : 1] = outcome(pc, halt);
     }
     const Outcome &host = results[0], &com = results[1];
     EXPECT_EQ(host.halt, Halt::Exited);
@@ -136,11 +139,7 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
     EXPECT_TRUE(host.exit_code == 255 || host.exit_code <= 126) << host.exit_code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tails, HostileInput, testing::ValuesIn(cases()), [](const auto &info) {
-    std::string name;
-    for (char c : info.param.name)
-        name += isalnum((unsigned char)c) ? c : '_';
-    return name + "_" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Tails, HostileInput, testing::ValuesIn(cases()),
+                         [](const auto &info) { return info.param.name; });
 
 }  // namespace

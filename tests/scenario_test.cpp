@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "scenarios.h"
-#include "tools/com_runner/com_runner.h"
+#include "tests/machine.h"
 
 namespace {
 
 using vpc::Halt;
 using vpc::ScriptedClock;
-
-enum class Target { HostCore, MolvexCom };
 
 const uint32_t CLOCK_START = ScriptedClock::at(10, 0, 0);
 
@@ -22,21 +20,15 @@ std::string starting_row(unsigned row, unsigned columns)
     return text.substr(0, columns);
 }
 
-struct Machine {
-    vpc::ScriptedKeys keys;
-    vpc::ScriptedClock clock;
-    vpc::VirtualPc pc;
-
-    explicit Machine(const Scenario &s)
-        : clock(CLOCK_START, s.clock_step), pc(s.display, keys, clock, s.bios)
-    {
-        for (const auto &k : s.keys)
-            keys.add(k.key, k.delay_calls);
-        pc.set_command_tail(s.tail);
-        for (unsigned row = 0; row < s.display.rows; ++row)
-            pc.display().put_text(row, 0, starting_row(row, s.display.columns));
-    }
-};
+// The scenario's machine, every row of its screen filled with text of its own.
+void set_up(Machine &m, const Scenario &s)
+{
+    for (const auto &k : s.keys)
+        m.keys.add(k.key, k.delay_calls);
+    m.pc.set_command_tail(s.tail);
+    for (unsigned row = 0; row < s.display.rows; ++row)
+        m.pc.display().put_text(row, 0, starting_row(row, s.display.columns));
+}
 
 // The screen the scenario leaves: the starting screen scrolled, with its rows written over.
 std::vector<std::string> expected_screen(const Scenario &s)
@@ -57,15 +49,9 @@ class ScenarioTest : public testing::TestWithParam<std::tuple<Scenario, Target>>
 TEST_P(ScenarioTest, Runs)
 {
     const auto &[s, target] = GetParam();
-    Machine m(s);
-    if (target == Target::HostCore) {
-        EXPECT_EQ(vpc::run_core(m.pc), Halt::Exited) << m.pc.fault();
-    } else {
-        static const std::vector<uint8_t> image = vpc::read_com_file(MOLVEX_COM_PATH);
-        ASSERT_FALSE(image.empty()) << "no " << MOLVEX_COM_PATH;
-        vpc::ComRun run = vpc::run_com(m.pc, image);
-        EXPECT_EQ(run.halt, Halt::Exited) << run.fault;
-    }
+    Machine m(s.display, s.bios, ScriptedClock(CLOCK_START, s.clock_step));
+    set_up(m, s);
+    EXPECT_EQ(m.run(target), Halt::Exited) << m.fault;
     const vpc::Display &d = m.pc.display();
     EXPECT_EQ(m.pc.exit_code(), s.exit_code);
     EXPECT_EQ(d.cursor_row(), s.cursor_row);
@@ -91,10 +77,9 @@ TEST_P(ScenarioTest, Runs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest,
-    testing::Combine(testing::ValuesIn(scenarios()), testing::Values(Target::HostCore, Target::MolvexCom)),
+    testing::Combine(testing::ValuesIn(scenarios()), both_targets()),
     [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Target::HostCore ? "_HostCore" : "_MolvexCom");
+        return std::string(std::get<0>(info.param).name) + "_" + target_name(std::get<1>(info.param));
     });
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/virtual/scripted_keys.h"
+#include "tests/scripted_keys.h"
 #include "pc/virtual/virtual_pc.h"
 
 struct ExpectedRow {

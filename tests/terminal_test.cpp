@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core_fixture.h"
-#include "pc/terminal/command_line.h"
-#include "pc/terminal/cp437.h"
-#include "pc/terminal/geometry.h"
-#include "pc/terminal/key_decoder.h"
+#include "terminal/command_line.h"
+#include "terminal/cp437.h"
+#include "terminal/geometry.h"
+#include "terminal/key_decoder.h"
 #include "text/words.h"
 
 namespace {
@@ -74,13 +73,14 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
 {
     std::string tail, error;
     EXPECT_TRUE(term::command_tail(words, &tail, &error)) << error;
-    AttachedPc machine;
-    machine.pc.set_command_tail(tail);
-    normalise_tail();
+    char area[TAIL_AREA_BYTES] = {};
+    tail.copy(area, sizeof area - 1);
+    area[tail.size()] = '\r';
+    const CommandTail *normalised = normalise_tail(area);
     std::vector<std::string> back;
-    for (uint16_t n = 1; n <= word_count(); ++n) {
+    for (uint16_t n = 1; n <= word_count(normalised); ++n) {
         char word[WORD_BYTES];
-        fetch_word(n, word);
+        fetch_word(normalised, n, word);
         back.push_back(word);
     }
     return back;

@@ -1,29 +1,43 @@
+#include <string.h>
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core_fixture.h"
 #include "text/words.h"
 
 namespace {
 
-std::vector<std::string> words_of(std::string_view tail)
+// A tail area as the loader fills it: the text, its CR, and whatever lay there before.
+struct TailArea {
+    char bytes[TAIL_AREA_BYTES + 1];  // one more: the first byte after the prefix
+
+    explicit TailArea(std::string_view text = "", bool cr = true)
+    {
+        memset(bytes, '#', sizeof bytes);
+        memcpy(bytes, text.data(), text.size());
+        if (cr)
+            bytes[text.size()] = '\r';
+    }
+};
+
+std::vector<std::string> words_of(std::string_view text)
 {
-    AttachedPc machine;
-    machine.pc.set_command_tail(tail);
-    normalise_tail();
+    TailArea area(text);
+    const CommandTail *tail = normalise_tail(area.bytes);
     std::vector<std::string> words;
-    uint16_t count = word_count();
+    uint16_t count = word_count(tail);
     for (uint16_t n = 1; n <= count; ++n) {
         char word[WORD_BYTES];
-        fetch_word(n, word);
+        fetch_word(tail, n, word);
         words.push_back(word);
     }
     return words;
 }
 
 struct WordCase {
+    const char *name;
     const char *tail;
     std::vector<std::string> words;
 };
@@ -36,75 +50,69 @@ TEST_P(WordRules, SplitTheTail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, WordRules, testing::Values(
-    WordCase{"  10 20 abc", {"10", "20", "abc"}},
-    WordCase{"10   20\tx  abc  ", {"10", "20\tx", "abc"}},
-    WordCase{"10 20 'a b c'", {"10", "20", "a b c"}},
-    WordCase{"10 20 \"it's\"", {"10", "20", "it's"}},
-    WordCase{"10 20 'say \"hi\"'", {"10", "20", "say \"hi\""}},
-    WordCase{"10 20 'abc", {"10", "20", "abc"}},
-    WordCase{"10 20 ''", {"10", "20", ""}},
-    WordCase{"10 20 \"\"", {"10", "20", ""}},
-    WordCase{"'ab'cd", {"ab", "cd"}},
-    WordCase{"ab'c", {"ab'c"}},
-    WordCase{"a\tb", {"a\tb"}},
-    WordCase{"'a\"b' \"c'd\"", {"a\"b", "c'd"}},
-    WordCase{"", {}},
-    WordCase{"     ", {}}));
+    WordCase{.name = "LeadingBlanks", .tail = "  10 20 abc", .words = {"10", "20", "abc"}},
+    WordCase{.name = "RunsOfBlanksAndATab", .tail = "10   20\tx  abc  ", .words = {"10", "20\tx", "abc"}},
+    WordCase{.name = "ApostrophesKeepBlanks", .tail = "10 20 'a b c'", .words = {"10", "20", "a b c"}},
+    WordCase{.name = "DoubleQuotesKeepAnApostrophe", .tail = "10 20 \"it's\"", .words = {"10", "20", "it's"}},
+    WordCase{.name = "ApostrophesKeepDoubleQuotes", .tail = "10 20 'say \"hi\"'", .words = {"10", "20", "say \"hi\""}},
+    WordCase{.name = "UnclosedQuote", .tail = "10 20 'abc", .words = {"10", "20", "abc"}},
+    WordCase{.name = "EmptyApostrophes", .tail = "10 20 ''", .words = {"10", "20", ""}},
+    WordCase{.name = "EmptyDoubleQuotes", .tail = "10 20 \"\"", .words = {"10", "20", ""}},
+    WordCase{.name = "WordRightAfterAClosingQuote", .tail = "'ab'cd", .words = {"ab", "cd"}},
+    WordCase{.name = "QuoteInsideAPlainWord", .tail = "ab'c", .words = {"ab'c"}},
+    WordCase{.name = "TabDoesNotSplit", .tail = "a\tb", .words = {"a\tb"}},
+    WordCase{.name = "BothQuoteKinds", .tail = "'a\"b' \"c'd\"", .words = {"a\"b", "c'd"}},
+    WordCase{.name = "EmptyTail", .tail = "", .words = {}},
+    WordCase{.name = "OnlyBlanks", .tail = "     ", .words = {}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FetchWord, GivesTheEmptyStringForWordZeroAndPastTheLast)
 {
-    AttachedPc machine;
-    machine.pc.set_command_tail("10 20 abc");
-    normalise_tail();
+    TailArea area("10 20 abc");
+    const CommandTail *tail = normalise_tail(area.bytes);
     for (uint16_t n : {0, 4, 100}) {
         char word[WORD_BYTES] = "stale";
-        fetch_word(n, word);
+        fetch_word(tail, n, word);
         EXPECT_STREQ(word, "") << "word " << n;
     }
 }
 
 TEST(FetchWord, FindsNothingPastAnUnclosedQuote)
 {
-    AttachedPc machine;
-    machine.pc.set_command_tail("'10 20 abc");
-    normalise_tail();
-    EXPECT_EQ(word_count(), 1);
+    TailArea area("'10 20 abc");
+    const CommandTail *tail = normalise_tail(area.bytes);
+    EXPECT_EQ(word_count(tail), 1);
     char word[WORD_BYTES] = "stale";
-    fetch_word(2, word);
+    fetch_word(tail, 2, word);
     EXPECT_STREQ(word, "");
 }
 
 TEST(NormaliseTail, DropsLeadingBlanksAndEndsAtTheCr)
 {
-    AttachedPc machine;
-    machine.pc.set_tail_area(std::string("   10 20 yn\rjunk after", 23));
-    normalise_tail();
-    EXPECT_STREQ(machine.pc.tail_area(), "10 20 yn");
+    TailArea area("   10 20 yn\rjunk after");
+    EXPECT_STREQ(normalise_tail(area.bytes)->text, "10 20 yn");
+    EXPECT_EQ((const void *)normalise_tail(area.bytes), (const void *)area.bytes) << "in place";
 }
 
 TEST(NormaliseTail, KeepsTheEndInsideTheTailAreaWhenTheLoaderLeftNoCr)
 {
-    AttachedPc machine;
-    char *prefix = machine.pc.tail_area() - 0x81;
-    prefix[0x100] = 'P';  // first byte of the program after the prefix
-    machine.pc.set_tail_area(std::string(TAIL_AREA_BYTES, 'x'));
-    normalise_tail();
-    EXPECT_EQ(std::string(machine.pc.tail_area()), std::string(TAIL_AREA_BYTES - 1, 'x'));
-    EXPECT_EQ(prefix[0xFF], 0);
-    EXPECT_EQ(prefix[0x100], 'P');
-    EXPECT_EQ(word_count(), 1);
+    TailArea area(std::string(TAIL_AREA_BYTES, 'x'), false);
+    area.bytes[TAIL_AREA_BYTES] = 'P';  // first byte of the program after the prefix
+    const CommandTail *tail = normalise_tail(area.bytes);
+    EXPECT_EQ(std::string(tail->text), std::string(TAIL_AREA_BYTES - 1, 'x'));
+    EXPECT_EQ(area.bytes[TAIL_AREA_BYTES - 1], 0);
+    EXPECT_EQ(area.bytes[TAIL_AREA_BYTES], 'P');
+    EXPECT_EQ(word_count(tail), 1);
 }
 
 TEST(NormaliseTail, LeavesNothingOfATailOfBlanksWithNoCr)
 {
-    AttachedPc machine;
-    char *prefix = machine.pc.tail_area() - 0x81;
-    prefix[0x100] = 'P';
-    machine.pc.set_tail_area(std::string(TAIL_AREA_BYTES, ' '));
-    normalise_tail();
-    EXPECT_STREQ(machine.pc.tail_area(), "");
-    EXPECT_EQ(prefix[0x100], 'P');
-    EXPECT_EQ(word_count(), 0);
+    TailArea area(std::string(TAIL_AREA_BYTES, ' '), false);
+    area.bytes[TAIL_AREA_BYTES] = 'P';
+    const CommandTail *tail = normalise_tail(area.bytes);
+    EXPECT_STREQ(tail->text, "");
+    EXPECT_EQ(area.bytes[TAIL_AREA_BYTES], 'P');
+    EXPECT_EQ(word_count(tail), 0);
 }
 
 }  // namespace

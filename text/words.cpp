@@ -1,13 +1,10 @@
 #include "text/words.h"
 
-#include "pc/pc.h"
-
-void normalise_tail()
+const CommandTail *normalise_tail(char *tail)
 {
-    char *tail = process_tail();
     // The last byte of the area is kept for the end marker, so a tail with no CR cannot
     // push the NUL out of the prefix.
-    const char *last = tail + TAIL_AREA_BYTES - 1;
+    const char *last = tail + sizeof(CommandTail::text) - 1;
     const char *from = tail;
     while (from < last && *from == ' ')
         ++from;
@@ -15,6 +12,7 @@ void normalise_tail()
     while (from < last && *from != '\r')
         *to++ = *from++;
     *to = 0;
+    return (const CommandTail *)tail;
 }
 
 namespace {
@@ -45,17 +43,17 @@ const char *scan_word(const char *at)
 
 }  // namespace
 
-uint16_t word_count()
+uint16_t word_count(const CommandTail *tail)
 {
     uint16_t n = 0;
-    for (const char *at = process_tail(); (at = scan_word(at)); )
+    for (const char *at = tail->text; (at = scan_word(at)); )
         ++n;
     return n;
 }
 
-void fetch_word(uint16_t n, char *dest)
+void fetch_word(const CommandTail *tail, uint16_t n, char *dest)
 {
-    const char *at = process_tail();
+    const char *at = tail->text;
     word_text = word_end = at;  // word 0: the empty string
     while (n--) {
         if (!(at = scan_word(at))) {

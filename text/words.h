@@ -4,19 +4,27 @@
 
 #include <stdint.h>
 
+#include "pc/pc.h"
+
 // Room a word needs in the buffer it is fetched into, its NUL included.
 enum : uint16_t { WORD_BYTES = 129 };
 
-// Rewrites the raw command tail in place: leading blanks dropped, cut at the CR, ended by
-// a NUL that stays inside the tail area even when the loader left no CR in it.
-void normalise_tail();
+// The command text, normalised in place over the raw tail area: leading blanks dropped,
+// cut at the CR, ended by a NUL.
+struct CommandTail {
+    char text[TAIL_AREA_BYTES];  // over the tail area of the process prefix
+};
+
+// Rewrites the raw tail area (ended by CR) in place into a CommandTail. The NUL
+// stays inside the area even when the loader left no CR in it.
+const CommandTail *normalise_tail(char *area);
 
 // Words of the tail. Blanks separate words; a word opening with " or ' runs to the same
 // quote (or to the end of the tail), and the next word starts right after that quote.
-uint16_t word_count();
+uint16_t word_count(const CommandTail *tail);
 
 // Copies word n (counted from 1) into dest, which holds WORD_BYTES; the empty string when
 // there is no word n.
-void fetch_word(uint16_t n, char *dest);
+void fetch_word(const CommandTail *tail, uint16_t n, char *dest);
 
 #endif

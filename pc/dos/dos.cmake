@@ -15,12 +15,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MOLVEX_NEAR_AS}
 file(MD5 ${MOLVEX_NEAR_AS} MOLVEX_NEAR_AS_DIGEST)
 
 # molvex_dos_program(NAME FILE SOURCES...): a .COM linked flat at 100h from the sources,
-# the real-mode entry and the real-mode PC interface.
+# the real-mode entry and the real-mode services.
 function(molvex_dos_program name file)
     add_library(${name}_objects OBJECT ${ARGN}
         ${CMAKE_SOURCE_DIR}/pc/dos/entry.cpp
         ${CMAKE_SOURCE_DIR}/pc/dos/start.S
-        ${CMAKE_SOURCE_DIR}/pc/dos/pc_dos.S)
+        ${CMAKE_SOURCE_DIR}/pc/dos/services.cpp)
     target_include_directories(${name}_objects PRIVATE ${CMAKE_SOURCE_DIR})
     # Real-mode code takes none of the host build's flags (sanitizers, coverage), and is
     # one translation unit, so that helpers used once fold into their caller.

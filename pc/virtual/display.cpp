@@ -23,45 +23,75 @@ Display::Display(Memory &memory, const DisplayConfig &config)
     clear();
 }
 
-bool Display::service(Regs &r)
+// Interrupt 10h, one handler per function, as a BIOS dispatches them.
+Answer Display::service(Regs &r)
 {
     switch (r.ah) {
-    case 0x01:  // set cursor shape
-        shape_ = r.cx;
-        ++shape_sets_;
-        return true;
-    case 0x02:  // set cursor position, page 0
-        row_ = r.dh;
-        col_ = r.dl;
-        if (observer)
-            observer->cursor_moved();
-        return true;
-    case 0x03:  // read cursor position and shape
-        r.cx = shape_;
-        r.dh = row_;
-        r.dl = col_;
-        return true;
-    case 0x0F:  // get video mode
-        r.al = config_.mode;
-        r.ah = config_.columns;
-        r.bh = 0;
-        return true;
-    case 0x11:  // character generator; AL = 30h: font information
-        if (!has_ega() || r.al != 0x30)
-            return false;
-        r.cx = config_.rows > 25 ? 8 : 16;  // bytes per character
-        r.dl = (uint8_t)(config_.rows - 1);
-        return true;
-    case 0x12:  // alternate select; BL = 10h: EGA information
-        if (!has_ega() || r.bl != 0x10)
-            return false;
-        r.bh = 0;     // colour
-        r.bl = 3;     // 256 KiB
-        r.cx = 0x09;  // switch settings
-        return true;
-    default:
-        return false;
+    case 0x01: return set_cursor_shape(r);
+    case 0x02: return set_cursor_position(r);
+    case 0x03: return read_cursor(r);
+    case 0x0F: return get_video_mode(r);
+    case 0x11: return character_generator(r);
+    case 0x12: return alternate_select(r);
+    default: return Answer::NotProvided;
     }
+}
+
+Answer Display::set_cursor_shape(Regs &r)  // CH start, CL end scan line
+{
+    shape_ = r.cx;
+    ++shape_sets_;
+    return Answer::Done;
+}
+
+Answer Display::set_cursor_position(Regs &r)  // DH row, DL column, BH page 0
+{
+    row_ = r.dh;
+    col_ = r.dl;
+    if (observer)
+        observer->cursor_moved();
+    return Answer::Done;
+}
+
+Answer Display::read_cursor(Regs &r)  // CX shape, DH row, DL column
+{
+    r.cx = shape_;
+    r.dh = row_;
+    r.dl = col_;
+    return Answer::Done;
+}
+
+Answer Display::get_video_mode(Regs &r)  // AL mode, AH columns, BH page
+{
+    r.al = config_.mode;
+    r.ah = config_.columns;
+    r.bh = 0;
+    return Answer::Done;
+}
+
+// Before the EGA there is no function 11h or 12h at all: the registers come back as they
+// went in, which is how a program tells the adapters apart.
+Answer Display::character_generator(Regs &r)  // AL = 30h: font information
+{
+    if (!has_ega())
+        return Answer::Lacking;
+    if (r.al != 0x30)
+        return Answer::NotProvided;
+    r.cx = config_.rows > 25 ? 8 : 16;  // bytes per character
+    r.dl = (uint8_t)(config_.rows - 1);
+    return Answer::Done;
+}
+
+Answer Display::alternate_select(Regs &r)  // BL = 10h: EGA information
+{
+    if (!has_ega())
+        return Answer::Lacking;
+    if (r.bl != 0x10)
+        return Answer::NotProvided;
+    r.bh = 0;     // colour
+    r.bl = 3;     // 256 KiB
+    r.cx = 0x09;  // switch settings
+    return Answer::Done;
 }
 
 uint16_t Display::cell(unsigned row, unsigned col) const

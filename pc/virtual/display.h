@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "pc/pc.h"
+#include "pc/virtual/regs.h"
 #include "pc/virtual/memory.h"
 
 namespace vpc {
@@ -50,8 +50,8 @@ public:
 
     Display(Memory &memory, const DisplayConfig &config);
 
-    // Interrupt 10h. Returns false, registers untouched, for a service this adapter lacks.
-    bool service(Regs &regs);
+    // Interrupt 10h, function AH.
+    Answer service(Regs &regs);
 
     const DisplayConfig &config() const { return config_; }
     uint16_t segment() const { return config_.adapter == Adapter::Monochrome ? 0xB000 : 0xB800; }
@@ -72,6 +72,13 @@ public:
     ScreenObserver *observer = nullptr;
 
 private:
+    Answer set_cursor_shape(Regs &regs);
+    Answer set_cursor_position(Regs &regs);
+    Answer read_cursor(Regs &regs);
+    Answer get_video_mode(Regs &regs);
+    Answer character_generator(Regs &regs);
+    Answer alternate_select(Regs &regs);
+
     uint16_t offset_of(unsigned row, unsigned col) const { return (uint16_t)((row * config_.columns + col) * 2); }
     bool has_ega() const { return config_.adapter == Adapter::EgaVga; }
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "pc/pc.h"
+#include "pc/virtual/regs.h"
 
 namespace vpc {
 
@@ -40,13 +40,16 @@ class Keyboard {
 public:
     Keyboard(KeySource &source, KeyboardBios bios) : source_(source), bios_(bios) {}
 
-    // Interrupt 16h. Returns false, registers untouched, for a service this BIOS lacks.
-    // A read waits for a key; if none can ever come, stalled() turns true instead.
-    bool service(Regs &regs);
+    // Interrupt 16h, function AH. A read waits for a key; if none can ever come, stalled()
+    // turns true instead.
+    Answer service(Regs &regs);
     bool stalled() const { return stalled_; }
 
-
 private:
+    bool enhanced() const { return bios_ == KeyboardBios::Enhanced; }
+    Answer read_key(Regs &regs, bool enhanced_services);
+    Answer check_key(Regs &regs, bool enhanced_services);
+    bool peek(KeyEvent *key, bool enhanced_services);
     // The next keystroke as the standard services see it; keys they cannot report are
     // removed. False when none waits.
     bool peek_standard(KeyEvent *key);

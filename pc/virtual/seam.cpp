@@ -1,9 +1,8 @@
-// The PC interface for the core compiled for this host: every call goes to the virtual PC
-// that run_core is running, and a halt unwinds straight back to run_core.
+// The PC's services for the core compiled for this host: each raises its interrupt on the
+// virtual PC that run_core is running, and a halt unwinds straight back to run_core.
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "command/process.h"
 #include "pc/pc.h"
@@ -11,10 +10,35 @@
 
 namespace {
 
+using vpc::Regs;
+
 vpc::VirtualPc *running;
 jmp_buf halted;
 bool inside_run_core;
+uint16_t selected_segment;  // what FS holds in real mode
 
+// Only trivially destructible frames lie between run_core and here, so the jump is safe.
+Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
+{
+    Regs r = {};
+    r.ax = ax;
+    r.bx = bx;
+    r.cx = cx;
+    r.dx = dx;
+    running->interrupt(vector, r);
+    if (running->halt() == vpc::Halt::Running)
+        return r;
+    if (!inside_run_core) {  // a test calling core operations one by one
+        fprintf(stderr, "virtual PC halted: %s\n", running->fault().c_str());
+        abort();
+    }
+    longjmp(halted, 1);
+}
+
+Regs video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
+{
+    return raise(vpc::INT_VIDEO, ax, bx, cx, dx);
+}
 
 }  // namespace
 
@@ -22,7 +46,7 @@ namespace vpc {
 
 Halt run_core(VirtualPc &pc)
 {
-    running = &pc;
+    attach(&pc);
     inside_run_core = true;
     if (setjmp(halted) == 0)
         program_start();
@@ -34,44 +58,93 @@ Halt run_core(VirtualPc &pc)
 void attach(VirtualPc *pc)
 {
     running = pc;
+    selected_segment = 0;
 }
 
 }  // namespace vpc
 
 extern "C" {
 
-// Only trivially destructible frames lie between run_core and here, so the jump is safe.
-void intcall(uint8_t vector, Regs *regs)
+uint16_t bios_get_video_mode()
 {
-    regs->zf = 0;
-    running->interrupt(vector, *regs);
-    if (running->halt() == vpc::Halt::Running)
-        return;
-    if (!inside_run_core) {  // a test calling core operations one by one
-        fprintf(stderr, "virtual PC halted: %s\n", running->fault().c_str());
-        abort();
-    }
-    longjmp(halted, 1);
+    return video(0x0F00).ax;
 }
 
-uint8_t far_read8(uint32_t at)
+bool bios_has_ega()
 {
-    return running->far_read8(at);
+    return video(0x1200, 0x0010).bl != 0x10;
 }
 
-void far_write16(uint32_t at, uint16_t value)
+uint8_t bios_font_last_row()
 {
-    running->far_write16(at, value);
+    return video(0x1130).dl;
 }
 
-void far_copy16(uint32_t to, uint32_t from, uint16_t cells)
+uint16_t bios_read_cursor(uint16_t *shape)
 {
-    running->far_copy16(to, from, cells);
+    Regs r = video(0x0300);
+    *shape = r.cx;
+    return r.dx;
 }
 
-void far_fill16(uint32_t at, uint16_t value, uint16_t cells)
+void bios_set_cursor_position(uint8_t row, uint8_t col)
 {
-    running->far_fill16(at, value, cells);
+    video(0x0200, 0, 0, (uint16_t)(row << 8 | col));
+}
+
+void bios_set_cursor_shape(uint16_t shape)
+{
+    video(0x0100, 0, shape);
+}
+
+bool bios_check_key(uint16_t ax, uint16_t *pair)
+{
+    Regs r = raise(vpc::INT_KEYBOARD, ax);
+    *pair = r.ax;
+    return !r.zf;
+}
+
+uint16_t bios_read_key(uint8_t service)
+{
+    return raise(vpc::INT_KEYBOARD, (uint16_t)(service << 8)).ax;
+}
+
+uint32_t dos_get_time()
+{
+    Regs r = raise(vpc::INT_DOS, 0x2C00);
+    return (uint32_t)r.cx << 16 | r.dx;
+}
+
+void dos_terminate(uint8_t code)
+{
+    raise(vpc::INT_DOS, (uint16_t)(0x4C00 | code));
+    fprintf(stderr, "virtual PC: MS-DOS function 4Ch returned\n");
+    abort();
+}
+
+uint8_t far_read8(uint16_t segment, uint16_t offset)
+{
+    return running->far_read8(segment, offset);
+}
+
+void far_select(uint16_t segment)
+{
+    selected_segment = segment;
+}
+
+void far_write16(uint16_t offset, uint16_t value)
+{
+    running->far_write16(selected_segment, offset, value);
+}
+
+void far_copy16(uint16_t to, uint16_t from, uint16_t cells)
+{
+    running->far_copy16(selected_segment, to, from, cells);
+}
+
+void far_fill16(uint16_t to, uint16_t value, uint16_t cells)
+{
+    running->far_fill16(selected_segment, to, value, cells);
 }
 
 char *process_tail()

@@ -57,86 +57,85 @@ void VirtualPc::interrupt(uint8_t vector, Regs &r)
 {
     if (halt_ != Halt::Running)
         return;
+    Answer answer;
     switch (vector) {
     case INT_VIDEO:
-        display_.service(r);
-        return;
+        answer = display_.service(r);
+        break;
     case INT_KEYBOARD:
-        keyboard_.service(r);
+        answer = keyboard_.service(r);
         if (keyboard_.stalled())
             stop(Halt::Stalled, "waiting for a key after the last scripted key");
-        return;
+        break;
     case INT_DOS:
-        dos_service(r);
-        return;
+        answer = dos_service(r);
+        break;
     default:
         stop(Halt::Fault, "interrupt " + hex(vector) + " is not provided");
+        return;
     }
+    if (answer == Answer::NotProvided)
+        stop(Halt::Fault, "int " + hex(vector) + " function " + hex(r.ah) + " is not provided");
 }
 
-namespace {
-
-uint16_t segment_of(uint32_t at) { return (uint16_t)(at >> 16); }
-uint16_t offset_of(uint32_t at) { return (uint16_t)at; }
-
-}  // namespace
-
-ScreenObserver *VirtualPc::video_observer(uint32_t at) const
+uint8_t VirtualPc::far_read8(uint16_t segment, uint16_t offset) const
 {
-    return segment_of(at) == display_.segment() ? display_.observer : nullptr;
+    return memory_.read8(segment, offset);
 }
 
-uint8_t VirtualPc::far_read8(uint32_t at) const
+ScreenObserver *VirtualPc::video_observer(uint16_t segment) const
 {
-    return memory_.read8(segment_of(at), offset_of(at));
+    return segment == display_.segment() ? display_.observer : nullptr;
 }
 
-void VirtualPc::far_write16(uint32_t at, uint16_t value)
+void VirtualPc::far_write16(uint16_t segment, uint16_t offset, uint16_t value)
 {
-    memory_.write16(segment_of(at), offset_of(at), value);
-    if (ScreenObserver *observer = video_observer(at))
-        observer->cells_written(offset_of(at), 1);
+    memory_.write16(segment, offset, value);
+    if (ScreenObserver *observer = video_observer(segment))
+        observer->cells_written(offset, 1);
 }
 
-void VirtualPc::far_copy16(uint32_t to, uint32_t from, uint16_t cells)
+void VirtualPc::far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells)
 {
-    uint16_t t = offset_of(to), f = offset_of(from);
-    for (uint16_t i = 0; i < cells; ++i, t += 2, f += 2)  // forward, like rep movsw
-        memory_.write16(segment_of(to), t, memory_.read16(segment_of(from), f));
-    ScreenObserver *observer = video_observer(to);
-    if (observer && segment_of(from) == segment_of(to))
-        observer->cells_copied(offset_of(to), offset_of(from), cells);
-    else if (observer)  // cells from elsewhere: only the new contents matter
-        observer->cells_written(offset_of(to), cells);
+    for (uint16_t i = 0, t = to, f = from; i < cells; ++i, t += 2, f += 2)  // forward, like rep movsw
+        memory_.write16(segment, t, memory_.read16(segment, f));
+    if (ScreenObserver *observer = video_observer(segment))
+        observer->cells_copied(to, from, cells);
 }
 
-void VirtualPc::far_fill16(uint32_t at, uint16_t value, uint16_t cells)
+void VirtualPc::far_fill16(uint16_t segment, uint16_t to, uint16_t value, uint16_t cells)
 {
-    uint16_t offset = offset_of(at);
-    for (uint16_t i = 0; i < cells; ++i, offset += 2)
-        memory_.write16(segment_of(at), offset, value);
-    if (ScreenObserver *observer = video_observer(at))
-        observer->cells_written(offset_of(at), cells);
+    for (uint16_t i = 0, offset = to; i < cells; ++i, offset += 2)
+        memory_.write16(segment, offset, value);
+    if (ScreenObserver *observer = video_observer(segment))
+        observer->cells_written(to, cells);
 }
 
-void VirtualPc::dos_service(Regs &r)
+// Interrupt 21h: the two MS-DOS functions a program of this system calls.
+Answer VirtualPc::dos_service(Regs &r)
 {
     switch (r.ah) {
-    case 0x2C: {  // get system time
-        ClockTime now = clock_.now();
-        r.ch = now.hour;
-        r.cl = now.minute;
-        r.dh = now.second;
-        r.dl = now.hundredths;
-        return;
+    case 0x2C: return get_system_time(r);
+    case 0x4C: return terminate(r);
+    default: return Answer::NotProvided;
     }
-    case 0x4C:  // terminate with return code
-        exit_code_ = r.al;
-        stop(Halt::Exited);
-        return;
-    default:
-        stop(Halt::Fault, "MS-DOS function " + hex(r.ah) + " is not provided");
-    }
+}
+
+Answer VirtualPc::get_system_time(Regs &r)  // CH hour, CL minute, DH second, DL hundredths
+{
+    ClockTime now = clock_.now();
+    r.ch = now.hour;
+    r.cl = now.minute;
+    r.dh = now.second;
+    r.dl = now.hundredths;
+    return Answer::Done;
+}
+
+Answer VirtualPc::terminate(Regs &r)  // AL exit code
+{
+    exit_code_ = r.al;
+    stop(Halt::Exited);
+    return Answer::Done;
 }
 
 }  // namespace vpc

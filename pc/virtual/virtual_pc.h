@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pc/pc.h"
+#include "pc/virtual/regs.h"
 #include "pc/virtual/clock.h"
 #include "pc/virtual/display.h"
 #include "pc/virtual/keyboard.h"
@@ -47,10 +48,10 @@ public:
 
     // Far memory as the core reaches it (pc/pc.h); writes to the video memory are told to
     // the display's observer. Offsets wrap within their segment.
-    uint8_t far_read8(uint32_t at) const;
-    void far_write16(uint32_t at, uint16_t value);
-    void far_copy16(uint32_t to, uint32_t from, uint16_t cells);
-    void far_fill16(uint32_t at, uint16_t value, uint16_t cells);
+    uint8_t far_read8(uint16_t segment, uint16_t offset) const;
+    void far_write16(uint16_t segment, uint16_t offset, uint16_t value);
+    void far_copy16(uint16_t segment, uint16_t to, uint16_t from, uint16_t cells);
+    void far_fill16(uint16_t segment, uint16_t to, uint16_t value, uint16_t cells);
 
     Halt halt() const { return halt_; }
     uint8_t exit_code() const { return exit_code_; }
@@ -58,8 +59,10 @@ public:
     void stop(Halt why, std::string fault = {});
 
 private:
-    void dos_service(Regs &regs);
-    ScreenObserver *video_observer(uint32_t at) const;
+    Answer dos_service(Regs &regs);
+    Answer get_system_time(Regs &regs);
+    Answer terminate(Regs &regs);
+    ScreenObserver *video_observer(uint16_t segment) const;
 
     Memory memory_;
     Display display_;

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "pc/virtual/scripted_keys.h"
+#include "tests/scripted_keys.h"
 #include "pc/virtual/virtual_pc.h"
 #include "text/words.h"
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "pc/virtual/scripted_keys.h"
+#include "tests/scripted_keys.h"
 #include "pc/virtual/virtual_pc.h"
 #include "text/number.h"
 #include "text/strings.h"

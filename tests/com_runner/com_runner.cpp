@@ -1,4 +1,4 @@
-#include "tools/com_runner/com_runner.h"
+#include "tests/com_runner/com_runner.h"
 
 #include <stdio.h>
 #include <string.h>

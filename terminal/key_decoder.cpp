@@ -1,7 +1,7 @@
-#include "pc/terminal/key_decoder.h"
+#include "terminal/key_decoder.h"
 
-#include "pc/terminal/cp437.h"
-#include "pc/virtual/scripted_keys.h"
+#include "terminal/cp437.h"
+#include "pc/virtual/key_events.h"
 
 namespace term {
 

@@ -1,11 +1,11 @@
 // The virtual PC's text screen shown on the terminal: cells written, rows scrolled and
 // cursor moves become terminal output.
-#ifndef MOLVEX_PC_TERMINAL_TERMINAL_SCREEN_H
-#define MOLVEX_PC_TERMINAL_TERMINAL_SCREEN_H
+#ifndef MOLVEX_TERMINAL_TERMINAL_SCREEN_H
+#define MOLVEX_TERMINAL_TERMINAL_SCREEN_H
 
 #include <string>
 
-#include "pc/terminal/tty.h"
+#include "terminal/tty.h"
 #include "pc/virtual/display.h"
 
 namespace term {

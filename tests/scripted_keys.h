@@ -1,6 +1,6 @@
 // Keystrokes from a test's script, each arriving after a chosen number of keyboard calls.
-#ifndef MOLVEX_PC_VIRTUAL_SCRIPTED_KEYS_H
-#define MOLVEX_PC_VIRTUAL_SCRIPTED_KEYS_H
+#ifndef MOLVEX_TESTS_SCRIPTED_KEYS_H
+#define MOLVEX_TESTS_SCRIPTED_KEYS_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -8,7 +8,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "pc/virtual/keyboard.h"
+#include "pc/virtual/key_events.h"
 
 namespace vpc {
 
@@ -41,21 +41,6 @@ private:
     uint32_t idle_calls_ = 0;
     uint32_t idle_limit_ = IDLE_LIMIT;
 };
-
-// Keys as a US keyboard types them: scan code and character.
-KeyEvent typed(char character);
-KeyEvent extended(uint8_t scan);     // function keys, Alt combinations: character 00h
-KeyEvent cursor_key(uint8_t scan);   // the separate cursor and editing keys: character E0h
-
-enum : uint8_t {
-    SCAN_F1 = 0x3B, SCAN_F10 = 0x44, SCAN_F11 = 0x85, SCAN_F12 = 0x86,
-    SCAN_UP = 0x48, SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D, SCAN_DOWN = 0x50,
-    SCAN_HOME = 0x47, SCAN_END = 0x4F, SCAN_PAGE_UP = 0x49, SCAN_PAGE_DOWN = 0x51,
-    SCAN_INSERT = 0x52, SCAN_DELETE = 0x53,
-};
-
-// Scan code of a character on a US keyboard, 0 for one it has no key for.
-uint8_t scan_code_of(char character);
 
 }  // namespace vpc
 

@@ -1,7 +1,7 @@
-#include "pc/terminal/command_line.h"
+#include "terminal/command_line.h"
 
 #include "pc/pc.h"
-#include "pc/terminal/cp437.h"
+#include "terminal/cp437.h"
 
 namespace term {
 

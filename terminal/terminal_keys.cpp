@@ -1,4 +1,4 @@
-#include "pc/terminal/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 namespace term {
 

@@ -1,6 +1,6 @@
-#include "pc/terminal/terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
-#include "pc/terminal/cp437.h"
+#include "terminal/cp437.h"
 
 namespace term {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/command_line.h"
-#include "pc/terminal/geometry.h"
-#include "pc/terminal/key_decoder.h"
-#include "pc/terminal/local_clock.h"
-#include "pc/terminal/terminal_keys.h"
-#include "pc/terminal/terminal_screen.h"
-#include "pc/terminal/tty.h"
+#include "terminal/command_line.h"
+#include "terminal/geometry.h"
+#include "terminal/key_decoder.h"
+#include "terminal/local_clock.h"
+#include "terminal/terminal_keys.h"
+#include "terminal/terminal_screen.h"
+#include "terminal/tty.h"
 #include "pc/virtual/virtual_pc.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pc/terminal/cp437.h"
+#include "terminal/cp437.h"
 
 namespace term {
 

@@ -1,4 +1,4 @@
-#include "pc/terminal/geometry.h"
+#include "terminal/geometry.h"
 
 namespace term {
 

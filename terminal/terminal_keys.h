@@ -1,9 +1,9 @@
 // Keystrokes from the terminal, for the virtual PC's keyboard.
-#ifndef MOLVEX_PC_TERMINAL_TERMINAL_KEYS_H
-#define MOLVEX_PC_TERMINAL_TERMINAL_KEYS_H
+#ifndef MOLVEX_TERMINAL_TERMINAL_KEYS_H
+#define MOLVEX_TERMINAL_TERMINAL_KEYS_H
 
-#include "pc/terminal/key_decoder.h"
-#include "pc/terminal/tty.h"
+#include "terminal/key_decoder.h"
+#include "terminal/tty.h"
 #include "pc/virtual/keyboard.h"
 
 namespace term {

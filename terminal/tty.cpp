@@ -1,4 +1,4 @@
-#include "pc/terminal/tty.h"
+#include "terminal/tty.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "pc/terminal/local_clock.h"
+#include "terminal/local_clock.h"
 
 #include <sys/time.h>
 #include <time.h>
