@@ -53,6 +53,25 @@ TEST(ComRunner, NamesAnInterruptTheVirtualPcLacks)
     EXPECT_NE(run.result.fault.find("interrupt 33h is not provided"), std::string::npos) << run.result.fault;
 }
 
+TEST(ComRunner, NamesAFunctionTheVirtualBiosDoesNotModel)
+{
+    Loaded run({0xB4, 0x05, 0xCD, 0x16});  // mov ah,5; int 16h: store a keystroke
+    EXPECT_EQ(run.result.halt, Halt::Fault);
+    EXPECT_NE(run.result.fault.find("int 16h function 05h is not provided"), std::string::npos) << run.result.fault;
+}
+
+TEST(ComRunner, LeavesTheRegistersOfAFunctionTheAdapterLacks)
+{
+    // A CGA has no function 12h: BL comes back as it went in. mov bl,10h; mov ah,12h;
+    // int 10h; mov al,bl; mov ah,4Ch; int 21h.
+    vpc::ScriptedKeys keys;
+    vpc::ScriptedClock clock;
+    vpc::VirtualPc pc(vpc::DisplayConfig::cga(), keys, clock);
+    vpc::ComRun run = vpc::run_com(pc, {0xB3, 0x10, 0xB4, 0x12, 0xCD, 0x10, 0x88, 0xD8, 0xB4, 0x4C, 0xCD, 0x21});
+    EXPECT_EQ(run.halt, Halt::Exited) << run.fault;
+    EXPECT_EQ(pc.exit_code(), 0x10);
+}
+
 TEST(ComRunner, StopsAHungProgramAtItsBudget)
 {
     Loaded run({0xEB, 0xFE});  // jmp $

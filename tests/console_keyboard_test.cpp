@@ -18,16 +18,16 @@ struct KeyCase {
 };
 
 const KeyCase KEYS[] = {
-    {"LetterA", vpc::typed('a'), 0x0061},
-    {"Enter", vpc::typed('\r'), 0x000D},
-    {"Escape", vpc::typed('\x1b'), 0x001B},
-    {"CtrlC", vpc::typed('\x03'), 0x0003},
-    {"F1", vpc::extended(vpc::SCAN_F1), 0x803B},
-    {"KeypadUp", vpc::extended(vpc::SCAN_UP), 0x8048},
-    {"CursorUp", vpc::cursor_key(vpc::SCAN_UP), 0x8048},
-    {"CursorDelete", vpc::cursor_key(vpc::SCAN_DELETE), 0x8053},
-    {"KeypadE0", KeyEvent{0x00, 0xE0}, 0x00E0},  // Alt+224 typed on the keypad
-    {"AltX", vpc::extended(0x2D), 0x802D},
+    KeyCase{.name = "LetterA", .key = vpc::typed('a'), .code = 0x0061},
+    KeyCase{.name = "Enter", .key = vpc::typed('\r'), .code = 0x000D},
+    KeyCase{.name = "Escape", .key = vpc::typed('\x1b'), .code = 0x001B},
+    KeyCase{.name = "CtrlC", .key = vpc::typed('\x03'), .code = 0x0003},
+    KeyCase{.name = "F1", .key = vpc::extended(vpc::SCAN_F1), .code = 0x803B},
+    KeyCase{.name = "KeypadUp", .key = vpc::extended(vpc::SCAN_UP), .code = 0x8048},
+    KeyCase{.name = "CursorUp", .key = vpc::cursor_key(vpc::SCAN_UP), .code = 0x8048},
+    KeyCase{.name = "CursorDelete", .key = vpc::cursor_key(vpc::SCAN_DELETE), .code = 0x8053},
+    KeyCase{.name = "KeypadE0", .key = KeyEvent{0x00, 0xE0}, .code = 0x00E0},  // Alt+224 typed on the keypad
+    KeyCase{.name = "AltX", .key = vpc::extended(0x2D), .code = 0x802D},
 };
 
 class KeyCodes : public testing::TestWithParam<std::tuple<KeyCase, KeyboardBios>> {};
@@ -107,7 +107,7 @@ TEST_P(F11Arrival, IsNeverLost)
     EXPECT_EQ(wait_key(), 0x8085);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterCalls, F11Arrival, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(KeyboardCallsBeforeF11, F11Arrival, testing::Range(0, 8));
 
 TEST(SecondsSinceMidnight, Counts32Bits)
 {
@@ -140,12 +140,12 @@ TEST_P(TimedWait, EndsWhenTheTimeIsUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TimedWait, testing::Values(
-    WaitCase{"Afternoon", ScriptedClock::at(18, 12, 10), 20, ScriptedClock::at(18, 12, 30)},
-    WaitCase{"AcrossSixteenBits", ScriptedClock::at(18, 12, 0), 20, ScriptedClock::at(18, 12, 20)},
-    WaitCase{"AcrossMidnight", ScriptedClock::at(23, 59, 50), 20, ScriptedClock::at(0, 0, 10)},
-    WaitCase{"EndingAtMidnight", ScriptedClock::at(23, 59, 40), 20, ScriptedClock::at(0, 0, 0)},
-    WaitCase{"LongAcrossMidnight", ScriptedClock::at(20, 0, 0), 50000, ScriptedClock::at(9, 53, 20), 1000},
-    WaitCase{"LongBeforeMidnight", ScriptedClock::at(1, 0, 0), 50000, ScriptedClock::at(14, 53, 20), 1000}),
+    WaitCase{.name = "Afternoon", .start = ScriptedClock::at(18, 12, 10), .seconds = 20, .end = ScriptedClock::at(18, 12, 30)},
+    WaitCase{.name = "AcrossSixteenBits", .start = ScriptedClock::at(18, 12, 0), .seconds = 20, .end = ScriptedClock::at(18, 12, 20)},
+    WaitCase{.name = "AcrossMidnight", .start = ScriptedClock::at(23, 59, 50), .seconds = 20, .end = ScriptedClock::at(0, 0, 10)},
+    WaitCase{.name = "EndingAtMidnight", .start = ScriptedClock::at(23, 59, 40), .seconds = 20, .end = ScriptedClock::at(0, 0, 0)},
+    WaitCase{.name = "LongAcrossMidnight", .start = ScriptedClock::at(20, 0, 0), .seconds = 50000, .end = ScriptedClock::at(9, 53, 20), .step = 1000},
+    WaitCase{.name = "LongBeforeMidnight", .start = ScriptedClock::at(1, 0, 0), .seconds = 50000, .end = ScriptedClock::at(14, 53, 20), .step = 1000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TimedWait, ReturnsAKeyAlreadyWaitingAtOnce)

@@ -37,15 +37,15 @@ TEST_P(ScreenGeometry, ComesFromTheBios)
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
-    GeometryCase{"Vga80x25", DisplayConfig::ega_vga(25), 0xB800, 79, 24, 160, 4000},
-    GeometryCase{"Vga80x50", DisplayConfig::ega_vga(50), 0xB800, 79, 49, 160, 8000},
-    GeometryCase{"Ega80x43", DisplayConfig::ega_vga(43), 0xB800, 79, 42, 160, 6880},
-    GeometryCase{"Vga40x25", DisplayConfig::ega_vga(25, 40), 0xB800, 39, 24, 80, 2000},
-    GeometryCase{"Cga80x25", DisplayConfig::cga(), 0xB800, 79, 24, 160, 4000},
-    GeometryCase{"Cga40x25", DisplayConfig::cga(40), 0xB800, 39, 24, 80, 2000},
+    GeometryCase{.name = "Vga80x25", .display = DisplayConfig::ega_vga(25), .segment = 0xB800, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000},
+    GeometryCase{.name = "Vga80x50", .display = DisplayConfig::ega_vga(50), .segment = 0xB800, .max_col = 79, .max_row = 49, .row_bytes = 160, .screen_bytes = 8000},
+    GeometryCase{.name = "Ega80x43", .display = DisplayConfig::ega_vga(43), .segment = 0xB800, .max_col = 79, .max_row = 42, .row_bytes = 160, .screen_bytes = 6880},
+    GeometryCase{.name = "Vga40x25", .display = DisplayConfig::ega_vga(25, 40), .segment = 0xB800, .max_col = 39, .max_row = 24, .row_bytes = 80, .screen_bytes = 2000},
+    GeometryCase{.name = "Cga80x25", .display = DisplayConfig::cga(), .segment = 0xB800, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000},
+    GeometryCase{.name = "Cga40x25", .display = DisplayConfig::cga(40), .segment = 0xB800, .max_col = 39, .max_row = 24, .row_bytes = 80, .screen_bytes = 2000},
     // No EGA services: whatever rows the card shows, the count is 25.
-    GeometryCase{"CgaClaiming50Rows", DisplayConfig{Adapter::Cga, 3, 80, 50}, 0xB800, 79, 24, 160, 4000},
-    GeometryCase{"Monochrome", DisplayConfig::monochrome(), 0xB000, 79, 24, 160, 4000}),
+    GeometryCase{.name = "CgaClaiming50Rows", .display = DisplayConfig{Adapter::Cga, 3, 80, 50}, .segment = 0xB800, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000},
+    GeometryCase{.name = "Monochrome", .display = DisplayConfig::monochrome(), .segment = 0xB000, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesColourMemory)
@@ -163,6 +163,7 @@ TEST(PrintText, NeverWritesPastTheScreenFromACursorBelowIt)
 }
 
 struct CursorCase {
+    const char *name;
     uint16_t row, col;
     int hw_row, hw_col;
 };
@@ -179,7 +180,11 @@ TEST_P(SetCursor, TakesTheLowBytesUnchecked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SetCursor, testing::Values(
-    CursorCase{10, 20, 10, 20}, CursorCase{300, 2, 44, 2}, CursorCase{0xFFFF, 0, 255, 0},
-    CursorCase{0, 0x1FF, 0, 255}, CursorCase{24, 79, 24, 79}));
+    CursorCase{.name = "OnTheScreen", .row = 10, .col = 20, .hw_row = 10, .hw_col = 20},
+    CursorCase{.name = "RowPast255", .row = 300, .col = 2, .hw_row = 44, .hw_col = 2},
+    CursorCase{.name = "RowMinusOne", .row = 0xFFFF, .col = 0, .hw_row = 255, .hw_col = 0},
+    CursorCase{.name = "ColumnPast255", .row = 0, .col = 0x1FF, .hw_row = 0, .hw_col = 255},
+    CursorCase{.name = "LastCell", .row = 24, .col = 79, .hw_row = 24, .hw_col = 79}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

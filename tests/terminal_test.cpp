@@ -34,24 +34,23 @@ TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
-    KeyBytes{"Letters", "aY", {0x1E61, 0x1559}},
-    KeyBytes{"EnterTabEscape", "\r\t\x1b", {0x1C0D, 0x0F09, 0x011B}},
-    KeyBytes{"EscapeEscape", "\x1b\x1b", {0x011B, 0x011B}},
-    KeyBytes{"Backspaces", "\x7f\b", {0x0E08, 0x0E08}},
-    KeyBytes{"CtrlC", "\x03", {0x2E03}},
-    KeyBytes{"XtermArrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {0x48E0, 0x50E0, 0x4DE0, 0x4BE0}},
-    KeyBytes{"ApplicationArrows", "\x1bOA\x1bOD", {0x48E0, 0x4BE0}},
-    KeyBytes{"ModifiedArrow", "\x1b[1;5A", {0x48E0}},
-    KeyBytes{"EditingKeys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[1~\x1b[4~\x1b[H\x1b[F",
-             {0x52E0, 0x53E0, 0x49E0, 0x51E0, 0x47E0, 0x4FE0, 0x47E0, 0x4FE0}},
-    KeyBytes{"XtermF1ToF4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {0x3B00, 0x3C00, 0x3D00, 0x3E00}},
-    KeyBytes{"FunctionKeysWithTilde", "\x1b[11~\x1b[15~\x1b[21~\x1b[23~\x1b[24~", {0x3B00, 0x3F00, 0x4400, 0x8500, 0x8600}},
-    KeyBytes{"LinuxConsoleF1F5", "\x1b[[A\x1b[[E", {0x3B00, 0x3F00}},
-    KeyBytes{"AltLetter", "\x1bx", {0x2D00}},
-    KeyBytes{"UnknownSequenceDropped", "\x1b[99~q", {0x1071}},
-    KeyBytes{"CodePage437", "\xc3\xa9\xc3\x87", {0x0082, 0x0080}},
-    KeyBytes{"NoCodePage437Character", "\xe2\x82\xac" "a", {0x1E61}},
-    KeyBytes{"InvalidUtf8", "\xff" "a", {0x1E61}}),
+    KeyBytes{.name = "Letters", .bytes = "aY", .pairs = {0x1E61, 0x1559}},
+    KeyBytes{.name = "EnterTabEscape", .bytes = "\r\t\x1b", .pairs = {0x1C0D, 0x0F09, 0x011B}},
+    KeyBytes{.name = "EscapeEscape", .bytes = "\x1b\x1b", .pairs = {0x011B, 0x011B}},
+    KeyBytes{.name = "Backspaces", .bytes = "\x7f\b", .pairs = {0x0E08, 0x0E08}},
+    KeyBytes{.name = "CtrlC", .bytes = "\x03", .pairs = {0x2E03}},
+    KeyBytes{.name = "XtermArrows", .bytes = "\x1b[A\x1b[B\x1b[C\x1b[D", .pairs = {0x48E0, 0x50E0, 0x4DE0, 0x4BE0}},
+    KeyBytes{.name = "ApplicationArrows", .bytes = "\x1bOA\x1bOD", .pairs = {0x48E0, 0x4BE0}},
+    KeyBytes{.name = "ModifiedArrow", .bytes = "\x1b[1;5A", .pairs = {0x48E0}},
+    KeyBytes{.name = "EditingKeys", .bytes = "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[1~\x1b[4~\x1b[H\x1b[F", .pairs = {0x52E0, 0x53E0, 0x49E0, 0x51E0, 0x47E0, 0x4FE0, 0x47E0, 0x4FE0}},
+    KeyBytes{.name = "XtermF1ToF4", .bytes = "\x1bOP\x1bOQ\x1bOR\x1bOS", .pairs = {0x3B00, 0x3C00, 0x3D00, 0x3E00}},
+    KeyBytes{.name = "FunctionKeysWithTilde", .bytes = "\x1b[11~\x1b[15~\x1b[21~\x1b[23~\x1b[24~", .pairs = {0x3B00, 0x3F00, 0x4400, 0x8500, 0x8600}},
+    KeyBytes{.name = "LinuxConsoleF1F5", .bytes = "\x1b[[A\x1b[[E", .pairs = {0x3B00, 0x3F00}},
+    KeyBytes{.name = "AltLetter", .bytes = "\x1bx", .pairs = {0x2D00}},
+    KeyBytes{.name = "UnknownSequenceDropped", .bytes = "\x1b[99~q", .pairs = {0x1071}},
+    KeyBytes{.name = "CodePage437", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
+    KeyBytes{.name = "NoCodePage437Character", .bytes = "\xe2\x82\xac" "a", .pairs = {0x1E61}},
+    KeyBytes{.name = "InvalidUtf8", .bytes = "\xff" "a", .pairs = {0x1E61}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(KeyDecoding, WaitsForTheRestOfASequenceUnlessInputPaused)
@@ -137,8 +136,8 @@ TEST(PositionReport, IsFoundAmongKeysTypedAhead)
 TEST(WindowGeometry, FitsTheTextMemory)
 {
     struct Case { unsigned rows, columns, want_rows, want_columns; };
-    for (Case c : {Case{24, 80, 24, 80}, Case{1, 1, 1, 1}, Case{50, 300, 50, 255}, Case{100, 300, 64, 255}, Case{0, 0, 24, 80},
-                   Case{400, 40, 255, 40}}) {
+    for (Case c : {Case{.rows = 24, .columns = 80, .want_rows = 24, .want_columns = 80}, Case{.rows = 1, .columns = 1, .want_rows = 1, .want_columns = 1}, Case{.rows = 50, .columns = 300, .want_rows = 50, .want_columns = 255}, Case{.rows = 100, .columns = 300, .want_rows = 64, .want_columns = 255}, Case{.rows = 0, .columns = 0, .want_rows = 24, .want_columns = 80},
+                   Case{.rows = 400, .columns = 40, .want_rows = 255, .want_columns = 40}}) {
         vpc::DisplayConfig d = term::screen_for_window(c.rows, c.columns);
         EXPECT_EQ(d.rows, c.want_rows) << c.rows << "x" << c.columns;
         EXPECT_EQ(d.columns, c.want_columns) << c.rows << "x" << c.columns;

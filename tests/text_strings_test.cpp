@@ -62,6 +62,7 @@ TEST(CharToString, TakesTheLowByte)
 }
 
 struct SearchCase {
+    const char *name;
     const char *needle, *haystack;
     uint16_t position;
 };
@@ -75,9 +76,10 @@ TEST_P(PositionOf, FindsTheFirstOccurrence)
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, PositionOf, testing::Values(
-    SearchCase{"3", "123456", 3}, SearchCase{"a", "aba", 1}, SearchCase{"b", "aba", 2},
-    SearchCase{"", "abc", 0}, SearchCase{"a", "", 0}, SearchCase{"", "", 0},
-    SearchCase{"ab", "xaab", 3}, SearchCase{"Y", "yn", 0}, SearchCase{"z", "yn", 0},
-    SearchCase{" ", "y n", 2}, SearchCase{"abc", "ab", 0}, SearchCase{"\x82", "a\x82", 2}));
+    SearchCase{.name = "DigitInDigits", .needle = "3", .haystack = "123456", .position = 3}, SearchCase{.name = "FirstOfTwo", .needle = "a", .haystack = "aba", .position = 1}, SearchCase{.name = "SecondLetter", .needle = "b", .haystack = "aba", .position = 2},
+    SearchCase{.name = "EmptyNeedle", .needle = "", .haystack = "abc", .position = 0}, SearchCase{.name = "EmptyHaystack", .needle = "a", .haystack = "", .position = 0}, SearchCase{.name = "BothEmpty", .needle = "", .haystack = "", .position = 0},
+    SearchCase{.name = "AfterAFailedAttempt", .needle = "ab", .haystack = "xaab", .position = 3}, SearchCase{.name = "CaseSensitive", .needle = "Y", .haystack = "yn", .position = 0}, SearchCase{.name = "Absent", .needle = "z", .haystack = "yn", .position = 0},
+    SearchCase{.name = "Blank", .needle = " ", .haystack = "y n", .position = 2}, SearchCase{.name = "NeedleLongerThanHaystack", .needle = "abc", .haystack = "ab", .position = 0}, SearchCase{.name = "HighCharacter", .needle = "\x82", .haystack = "a\x82", .position = 2}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

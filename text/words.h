@@ -14,6 +14,8 @@ enum : uint16_t { WORD_BYTES = 129 };
 struct CommandTail {
     char text[TAIL_AREA_BYTES];  // over the tail area of the process prefix
 };
+// It is the loader's tail area, 81h to FFh of the prefix, seen after normalise_tail.
+static_assert(sizeof(CommandTail) == TAIL_AREA_BYTES, "a CommandTail lies exactly over the tail area");
 
 // Rewrites the raw tail area (ended by CR) in place into a CommandTail. The NUL
 // stays inside the area even when the loader left no CR in it.

@@ -135,7 +135,7 @@ CASES = [main_path, extended_keys, usage_path, usage_on_hercules_times_out]
 
 
 def main():
-    return run_cases("dosbox", CASES, os.path.abspath(sys.argv[1]))
+    return run_cases("dosbox", CASES, sys.argv[1:])
 
 
 if __name__ == "__main__":

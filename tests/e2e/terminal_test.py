@@ -216,7 +216,7 @@ CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_th
 
 
 def main():
-    return run_cases("terminal", CASES, os.path.abspath(sys.argv[1]))
+    return run_cases("terminal", CASES, sys.argv[1:])
 
 
 if __name__ == "__main__":
