@@ -1,6 +1,7 @@
-// Turns the bytes a terminal sends for keys into the keystrokes of an enhanced PC keyboard.
-#ifndef MOLVEX_PC_TERMINAL_KEY_DECODER_H
-#define MOLVEX_PC_TERMINAL_KEY_DECODER_H
+// Turns the bytes a terminal sends for keys into the keystrokes of an enhanced PC keyboard,
+// and takes out the answers to cursor position queries wherever they come.
+#ifndef MOLVEX_TERMINAL_KEY_DECODER_H
+#define MOLVEX_TERMINAL_KEY_DECODER_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -11,9 +12,13 @@
 
 namespace term {
 
+// A key the PC keyboard has no counterpart for (a character code page 437 lacks): it ends
+// a wait for any key and matches no option.
+constexpr vpc::KeyEvent UNMATCHED_KEY = {0x00, 0x00};
+
 class KeyDecoder {
 public:
-    void feed(const uint8_t *bytes, size_t count);
+    void feed(uint8_t byte) { bytes_.push_back(byte); }
 
     // The next whole keystroke, if the bytes so far hold one. `paused` says no more bytes
     // came for a while, so a lone ESC is the Escape key and not the start of a sequence.
@@ -21,14 +26,27 @@ public:
 
     bool empty() const { return bytes_.empty(); }
 
+    // A position query (ESC [ 6 n) went out: its answer, ESC [ row ; col R, is a report
+    // and not a key (Ctrl+F3 looks the same), whenever it comes.
+    void expect_report() { ++reports_expected_; }
+    bool report_expected() const { return reports_expected_ > 0; }
+    // The latest answer, 0-based, once it came; taken once.
+    bool take_report(unsigned *row, unsigned *col);
+    // Looks through the bytes not yet decoded for a whole answer and takes it out of them,
+    // leaving the keys before and after it. True when one was there.
+    bool find_report();
+
 private:
     enum class Step { Key, Skip, Wait };
-    Step decode(vpc::KeyEvent *key, size_t *used, bool paused) const;
-    Step escape(vpc::KeyEvent *key, size_t *used, bool paused) const;
-    Step control_sequence(vpc::KeyEvent *key, size_t *used) const;
+    Step decode(vpc::KeyEvent *key, size_t *used, bool paused);
+    Step escape(vpc::KeyEvent *key, size_t *used, bool paused);
+    Step control_sequence(vpc::KeyEvent *key, size_t *used);
     Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
 
     std::deque<uint8_t> bytes_;
+    unsigned reports_expected_ = 0;
+    bool has_report_ = false;
+    unsigned report_row_ = 0, report_col_ = 0;
 };
 
 }  // namespace term

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "pc/virtual/virtual_pc.h"
 #include "terminal/command_line.h"
+#include "terminal/cp437.h"
 #include "terminal/geometry.h"
 #include "terminal/key_decoder.h"
 #include "terminal/local_clock.h"
+#include "terminal/position_query.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/terminal_screen.h"
 #include "terminal/tty.h"
-#include "pc/virtual/virtual_pc.h"
 
 namespace {
 
 const int FAILURE = 255;  // as after the usage text: the prompt did not run
-const int POSITION_REPORT_MS = 300;
 
 int fail(const std::string &message)
 {
@@ -25,31 +26,20 @@ int fail(const std::string &message)
     return FAILURE;
 }
 
-// Asks the terminal where its cursor is. Keys typed ahead of the answer are kept for the
-// prompt. False when the terminal does not answer in time.
-bool ask_cursor(term::Tty &tty, term::KeyDecoder &typed_ahead, unsigned *row, unsigned *col)
-{
-    tty.write("\x1b[6n");
-    std::string input, rest;
-    bool found = false;
-    for (int waited = 0; !found && waited < POSITION_REPORT_MS; waited += 20) {
-        uint8_t bytes[64];
-        size_t n = tty.read(bytes, sizeof bytes, 20);
-        input.append((const char *)bytes, n);
-        found = term::take_position_report(input, row, col, &rest);
-    }
-    const std::string &keys = found ? rest : input;
-    typed_ahead.feed((const uint8_t *)keys.data(), keys.size());
-    return found;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    std::vector<std::string> words(argv + 1, argv + argc);
     std::string tail, error;
-    if (!term::command_tail(std::vector<std::string>(argv + 1, argv + argc), &tail, &error))
+    if (!term::command_tail(words, &tail, &error))
         return fail(error);
+    // Three words are the prompt, which writes nothing and parks the cursor: it needs no
+    // start position. Any other count prints the usage text from the cursor.
+    bool prompt = words.size() == 3;
+    std::string listed, bad;
+    if (prompt)
+        term::utf8_to_cp437(words[2], &listed, &bad);
 
     term::Tty tty;
     if (!tty.open(&error) || !tty.enter_raw(&error))
@@ -59,12 +49,17 @@ int main(int argc, char **argv)
     tty.size(&rows, &columns);
     vpc::DisplayConfig display = term::screen_for_window(rows, columns);
     term::KeyDecoder decoder;
-    unsigned row = display.rows - 1u, col = 0;  // no answer: output starts on the last row
-    ask_cursor(tty, decoder, &row, &col);
+    term::PositionQuery query(tty, decoder);
+    unsigned row = 0, col = 0;
+    if (!prompt) {
+        query.send();
+        if (!query.await(&row, &col))
+            row = display.rows - 1u, col = 0;  // no answer: output starts on the last row
+    }
     display.cursor_row = (uint8_t)(row < display.rows ? row : display.rows - 1u);
     display.cursor_col = (uint8_t)(col < display.columns ? col : display.columns - 1u);
 
-    term::TerminalKeys keys(tty, decoder);
+    term::TerminalKeys keys(tty, decoder, listed);
     term::LocalClock clock;
     vpc::VirtualPc pc(display, keys, clock);
     term::TerminalScreen screen(tty, pc.display());
@@ -73,6 +68,7 @@ int main(int argc, char **argv)
 
     vpc::Halt halt = vpc::run_core(pc);
     screen.flush();
+    query.settle();
     tty.restore();
     if (halt != vpc::Halt::Exited)
         return fail("stopped: " + pc.fault());

@@ -1,12 +1,18 @@
 #include "terminal/terminal_screen.h"
 
 #include "terminal/cp437.h"
+#include "terminal/signals.h"
 
 namespace term {
 
+std::string TerminalScreen::cursor_sequence(unsigned row, unsigned col)
+{
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
 void TerminalScreen::move_to(unsigned row, unsigned col)
 {
-    out_ += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+    out_ += cursor_sequence(row, col);
 }
 
 void TerminalScreen::show_cell(unsigned index)
@@ -45,7 +51,9 @@ void TerminalScreen::cells_copied(uint16_t to, uint16_t from, uint16_t cells)
 
 void TerminalScreen::cursor_moved()
 {
-    move_to(display_.cursor_row(), display_.cursor_col());
+    std::string park = cursor_sequence(display_.cursor_row(), display_.cursor_col());
+    set_park_sequence(park.data(), park.size());  // sent again after a resize or a stop
+    out_ += park;
     next_index_ = ~0u;
     flush();
 }

@@ -22,6 +22,7 @@ public:
     void flush();
 
 private:
+    static std::string cursor_sequence(unsigned row, unsigned col);
     void show_cell(unsigned index);
     void move_to(unsigned row, unsigned col);
 

@@ -6,35 +6,11 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include "terminal/signals.h"
+
 namespace term {
-
-namespace {
-
-// What a signal handler needs to put the terminal back: plain data, set before raw mode.
-int saved_fd = -1;
-struct termios saved_settings;
-volatile sig_atomic_t settings_saved = 0;
-
-const int RESTORING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-
-void restore_saved()
-{
-    if (settings_saved)  // keys typed after the prompt stay for whatever reads next
-        tcsetattr(saved_fd, TCSANOW, &saved_settings);
-}
-
-void on_signal(int signal_number)
-{
-    restore_saved();
-    settings_saved = 0;
-    ::signal(signal_number, SIG_DFL);
-    raise(signal_number);  // end as the signal would have ended the process
-}
-
-}  // namespace
 
 bool Tty::open(std::string *error)
 {
@@ -48,25 +24,27 @@ bool Tty::open(std::string *error)
 
 bool Tty::enter_raw(std::string *error)
 {
-    struct termios settings;
-    if (tcgetattr(fd_, &settings) != 0) {
+    if (tcgetattr(fd_, &saved_) != 0) {
         *error = std::string("cannot read the terminal's settings: ") + strerror(errno);
         return false;
     }
-    saved_settings = settings;
-    saved_fd = fd_;
-    settings_saved = 1;
-    for (int s : RESTORING_SIGNALS)
-        signal(s, on_signal);
-    settings.c_lflag &= ~(tcflag_t)(ECHO | ICANON | ISIG | IEXTEN);
-    settings.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
-    settings.c_cc[VMIN] = 1;
-    settings.c_cc[VTIME] = 0;
-    if (tcsetattr(fd_, TCSANOW, &settings) != 0) {  // keys typed ahead count
+    struct termios raw = saved_;
+    raw.c_lflag &= ~(tcflag_t)(ECHO | ICANON | ISIG | IEXTEN);
+    raw.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    guard_terminal(fd_, saved_, raw);
+    raw_ = true;
+    // TCSANOW: keys typed ahead count. From a background process group this stops the
+    // process until it is brought to the foreground, as for any program that reads keys.
+    int set;
+    while ((set = tcsetattr(fd_, TCSANOW, &raw)) != 0 && errno == EINTR)
+        ;
+    if (set != 0) {
         *error = std::string("cannot set the terminal's settings: ") + strerror(errno);
+        restore();
         return false;
     }
-    raw_ = true;
     return true;
 }
 
@@ -74,10 +52,7 @@ void Tty::restore()
 {
     if (!raw_)
         return;
-    restore_saved();
-    settings_saved = 0;
-    for (int s : RESTORING_SIGNALS)
-        signal(s, SIG_DFL);
+    release_terminal();
     raw_ = false;
 }
 
@@ -94,19 +69,17 @@ void Tty::write(const std::string &bytes)
     }
 }
 
-size_t Tty::read(uint8_t *buffer, size_t size, int timeout_ms)
+bool Tty::read_byte(uint8_t *byte, int timeout_ms)
 {
     struct pollfd wait = {fd_, POLLIN, 0};
-    int ready = poll(&wait, 1, timeout_ms);
-    if (ready <= 0)
-        return 0;
+    if (poll(&wait, 1, timeout_ms) <= 0)
+        return false;  // the time is up, or a signal came: the caller looks at the clock
     if (wait.revents & (POLLHUP | POLLERR | POLLNVAL)) {
         // A terminal that hung up never sends a key again: end as a hangup would.
         raise(SIGHUP);
-        return 0;
+        return false;
     }
-    ssize_t n = ::read(fd_, buffer, size);
-    return n > 0 ? (size_t)n : 0;
+    return ::read(fd_, byte, 1) == 1;
 }
 
 bool Tty::size(unsigned *rows, unsigned *columns) const
@@ -117,6 +90,21 @@ bool Tty::size(unsigned *rows, unsigned *columns) const
     *rows = window.ws_row;
     *columns = window.ws_col;
     return true;
+}
+
+int Tty::special(int which) const
+{
+    cc_t c = saved_.c_cc[which];
+    if (!(saved_.c_lflag & ISIG) || c == _POSIX_VDISABLE)
+        return -1;
+    return c;
+}
+
+void Tty::signal_foreground(int signal_number) const
+{
+    pid_t group = tcgetpgrp(fd_);
+    if (group <= 0 || kill(-group, signal_number) != 0)
+        raise(signal_number);
 }
 
 }  // namespace term

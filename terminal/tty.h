@@ -1,10 +1,11 @@
-// The controlling terminal: raw input without echo, output, size, and settings put back
-// on every way out.
-#ifndef MOLVEX_PC_TERMINAL_TTY_H
-#define MOLVEX_PC_TERMINAL_TTY_H
+// The controlling terminal: raw input without echo, output, size, and its settings put
+// back on every way out (terminal/signals.h).
+#ifndef MOLVEX_TERMINAL_TTY_H
+#define MOLVEX_TERMINAL_TTY_H
 
 #include <stddef.h>
 #include <stdint.h>
+#include <termios.h>
 
 #include <string>
 
@@ -17,20 +18,34 @@ public:
     // Opens /dev/tty, so that redirected standard streams do not matter.
     bool open(std::string *error);
 
-    // No echo, no line editing, no signals from keys (Ctrl+C is a key like any other),
-    // no flow control. SIGTERM, SIGHUP, SIGINT and SIGQUIT put the settings back first.
+    // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte), no flow
+    // control; the signals are taken in charge first.
     bool enter_raw(std::string *error);
     void restore();
 
     void write(const std::string &bytes);
-    // Reads what has arrived, waiting up to timeout_ms for the first byte. 0 on timeout.
-    size_t read(uint8_t *buffer, size_t size, int timeout_ms);
+    // Reads one byte, waiting up to timeout_ms for it: no more than one key needs, so that
+    // keys typed ahead stay in the terminal for whatever reads next. False on timeout.
+    bool read_byte(uint8_t *byte, int timeout_ms);
 
     bool size(unsigned *rows, unsigned *columns) const;
 
+    // The terminal's own characters for the keys that interrupt (Ctrl+C), suspend (Ctrl+Z)
+    // and quit (Ctrl+\) in cooked mode; -1 for one it has turned off.
+    int interrupt_char() const { return special(VINTR); }
+    int suspend_char() const { return special(VSUSP); }
+    int quit_char() const { return special(VQUIT); }
+
+    // Sends the signal to the terminal's foreground process group, as the terminal does
+    // for those keys: the calling script is interrupted too.
+    void signal_foreground(int signal_number) const;
+
 private:
+    int special(int which) const;
+
     int fd_ = -1;
     bool raw_ = false;
+    struct termios saved_ = {};
 };
 
 }  // namespace term

@@ -19,12 +19,18 @@ struct KeyBytes {
     std::vector<uint16_t> pairs;  // scan code and character of each key
 };
 
+void feed(term::KeyDecoder &decoder, std::string_view bytes)
+{
+    for (char b : bytes)
+        decoder.feed((uint8_t)b);
+}
+
 class KeyDecoding : public testing::TestWithParam<KeyBytes> {};
 
 TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
 {
     term::KeyDecoder decoder;
-    decoder.feed((const uint8_t *)GetParam().bytes.data(), GetParam().bytes.size());
+    feed(decoder, GetParam().bytes);
     std::vector<uint16_t> pairs;
     KeyEvent key;
     while (decoder.next(&key, true))
@@ -41,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "CtrlC", .bytes = "\x03", .pairs = {0x2E03}},
     KeyBytes{.name = "XtermArrows", .bytes = "\x1b[A\x1b[B\x1b[C\x1b[D", .pairs = {0x48E0, 0x50E0, 0x4DE0, 0x4BE0}},
     KeyBytes{.name = "ApplicationArrows", .bytes = "\x1bOA\x1bOD", .pairs = {0x48E0, 0x4BE0}},
-    KeyBytes{.name = "ModifiedArrow", .bytes = "\x1b[1;5A", .pairs = {0x48E0}},
+    KeyBytes{.name = "ShiftedArrowIsTheArrow", .bytes = "\x1b[1;2A", .pairs = {0x48E0}},
     KeyBytes{.name = "EditingKeys", .bytes = "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[1~\x1b[4~\x1b[H\x1b[F", .pairs = {0x52E0, 0x53E0, 0x49E0, 0x51E0, 0x47E0, 0x4FE0, 0x47E0, 0x4FE0}},
     KeyBytes{.name = "XtermF1ToF4", .bytes = "\x1bOP\x1bOQ\x1bOR\x1bOS", .pairs = {0x3B00, 0x3C00, 0x3D00, 0x3E00}},
     KeyBytes{.name = "FunctionKeysWithTilde", .bytes = "\x1b[11~\x1b[15~\x1b[21~\x1b[23~\x1b[24~", .pairs = {0x3B00, 0x3F00, 0x4400, 0x8500, 0x8600}},
@@ -49,7 +55,20 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "AltLetter", .bytes = "\x1bx", .pairs = {0x2D00}},
     KeyBytes{.name = "UnknownSequenceDropped", .bytes = "\x1b[99~q", .pairs = {0x1071}},
     KeyBytes{.name = "CodePage437", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
-    KeyBytes{.name = "NoCodePage437Character", .bytes = "\xe2\x82\xac" "a", .pairs = {0x1E61}},
+    KeyBytes{.name = "NoCodePage437CharacterIsAKeyMatchingNothing", .bytes = "\xe2\x82\xac\xd0\xb4" "a",
+             .pairs = {0x0000, 0x0000, 0x1E61}},
+    KeyBytes{.name = "ShiftCtrlAltF1", .bytes = "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;7P", .pairs = {0x5400, 0x5E00, 0x6800, 0x6800}},
+    KeyBytes{.name = "ShiftF3IsNoReportWhenNoneIsAsked", .bytes = "\x1b[1;2R", .pairs = {0x5600}},
+    KeyBytes{.name = "ShiftCtrlAltF10", .bytes = "\x1b[21;2~\x1b[21;5~\x1b[21;3~", .pairs = {0x5D00, 0x6700, 0x7100}},
+    KeyBytes{.name = "ShiftCtrlAltF11F12", .bytes = "\x1b[23;2~\x1b[24;2~\x1b[23;5~\x1b[24;5~\x1b[23;3~\x1b[24;3~",
+             .pairs = {0x8700, 0x8800, 0x8900, 0x8A00, 0x8B00, 0x8C00}},
+    KeyBytes{.name = "CtrlLeftRightEndPgDnHomePgUp", .bytes = "\x1b[1;5D\x1b[1;5C\x1b[1;5F\x1b[6;5~\x1b[1;5H\x1b[5;5~",
+             .pairs = {0x73E0, 0x74E0, 0x75E0, 0x76E0, 0x77E0, 0x84E0}},
+    KeyBytes{.name = "CtrlUpDownInsDel", .bytes = "\x1b[1;5A\x1b[1;5B\x1b[2;5~\x1b[3;5~", .pairs = {0x8DE0, 0x91E0, 0x92E0, 0x93E0}},
+    KeyBytes{.name = "AltEditingKeys",
+             .bytes = "\x1b[1;3H\x1b[1;3A\x1b[5;3~\x1b[1;3D\x1b[1;3C\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[2;3~\x1b[3;3~",
+             .pairs = {0x9700, 0x9800, 0x9900, 0x9B00, 0x9D00, 0x9F00, 0xA000, 0xA100, 0xA200, 0xA300}},
+    KeyBytes{.name = "AltDigitRow", .bytes = "\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b=", .pairs = {0x7800, 0x8000, 0x8100, 0x8200, 0x8300}},
     KeyBytes{.name = "InvalidUtf8", .bytes = "\xff" "a", .pairs = {0x1E61}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -57,14 +76,47 @@ TEST(KeyDecoding, WaitsForTheRestOfASequenceUnlessInputPaused)
 {
     term::KeyDecoder decoder;
     KeyEvent key;
-    decoder.feed((const uint8_t *)"\x1b", 1);
+    feed(decoder, "\x1b");
     EXPECT_FALSE(decoder.next(&key, false));
-    decoder.feed((const uint8_t *)"[A", 2);
+    feed(decoder, "[A");
     ASSERT_TRUE(decoder.next(&key, false));
     EXPECT_EQ(key.pair(), 0x48E0);
-    decoder.feed((const uint8_t *)"\x1b", 1);
+    feed(decoder, "\x1b");
     ASSERT_TRUE(decoder.next(&key, true));
     EXPECT_EQ(key.pair(), 0x011B);
+}
+
+// After a position query, its answer is never a key, whether it comes first, among keys or
+// late; with no query outstanding the same bytes are Ctrl+F3.
+TEST(KeyDecoding, TakesTheAnswerToAPositionQueryAsAReport)
+{
+    term::KeyDecoder decoder;
+    KeyEvent key;
+    unsigned row = 0, col = 0;
+    decoder.expect_report();
+    feed(decoder, "y\x1b[1;5Rn");
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.pair(), 0x1579);
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.pair(), 0x316E) << "the report was skipped";
+    ASSERT_TRUE(decoder.take_report(&row, &col));
+    EXPECT_EQ(row, 0u);
+    EXPECT_EQ(col, 4u);
+    EXPECT_FALSE(decoder.report_expected());
+    feed(decoder, "\x1b[1;5R");
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.pair(), 0x6000) << "Ctrl+F3";
+
+    decoder.expect_report();
+    feed(decoder, "a\x1b[12;34Rb");
+    ASSERT_TRUE(decoder.find_report());
+    ASSERT_TRUE(decoder.take_report(&row, &col));
+    EXPECT_EQ(row, 11u);
+    EXPECT_EQ(col, 33u);
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.character, 'a') << "keys typed before the answer stay";
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.character, 'b');
 }
 
 // The tail built from the shell's words splits back into the same words.

@@ -1,0 +1,180 @@
+#include "terminal/signals.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace term {
+
+namespace {
+
+// Read by the handlers: set before any handler is installed.
+int guarded_fd = -1;
+struct termios saved_settings, raw_settings;
+volatile sig_atomic_t guarding = 0;
+char park[32];
+volatile sig_atomic_t park_length = 0;
+
+// Signals whose default action ends the process, and that can be caught.
+const int ENDING_SIGNALS[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+const int MAX_SIGNAL = 65;
+struct sigaction first_action[MAX_SIGNAL];
+bool taken[MAX_SIGNAL];
+
+void write_all(const char *bytes, size_t length)
+{
+    while (length) {
+        ssize_t n = write(guarded_fd, bytes, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes += n;
+        length -= (size_t)n;
+    }
+}
+
+// Raw again, from the foreground; in the background, setting the terminal stops the
+// process (SIGTTOU) until it is brought back, as job control means it to.
+void resume_raw()
+{
+    if (!guarding)
+        return;
+    tcsetattr(guarded_fd, TCSANOW, &raw_settings);
+    write_all(park, (size_t)park_length);
+}
+
+void unblock(int signal_number)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal_number);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void on_ending_signal(int signal_number)
+{
+    int saved_errno = errno;
+    restore_settings();
+    guarding = 0;
+    signal(signal_number, SIG_DFL);
+    unblock(signal_number);
+    raise(signal_number);  // end as the signal would have ended the process
+    errno = saved_errno;
+    _exit(128 + signal_number);
+}
+
+void on_stop(int signal_number)
+{
+    int saved_errno = errno;
+    restore_settings();
+    signal(signal_number, SIG_DFL);
+    unblock(signal_number);
+    raise(signal_number);  // stopped here until continued
+    struct sigaction again = {};
+    again.sa_handler = on_stop;
+    again.sa_flags = SA_RESTART;
+    sigaction(signal_number, &again, nullptr);
+    resume_raw();
+    errno = saved_errno;
+}
+
+void on_continue(int)
+{
+    int saved_errno = errno;
+    resume_raw();
+    errno = saved_errno;
+}
+
+void on_resize(int)
+{
+    int saved_errno = errno;
+    if (guarding)
+        write_all(park, (size_t)park_length);
+    errno = saved_errno;
+}
+
+// Installs handler for the signal unless it was ignored at start.
+void take(int signal_number, void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    struct sigaction before;
+    if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+        return;
+    first_action[signal_number] = before;
+    taken[signal_number] = true;
+    sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
+void restore_settings()
+{
+    if (guarded_fd < 0)
+        return;
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);  // POSIX then lets a background process set the terminal
+    tcsetattr(guarded_fd, TCSANOW, &saved_settings);  // keys typed after the prompt stay for whatever reads next
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void guard_terminal(int fd, const struct termios &saved, const struct termios &raw)
+{
+    guarded_fd = fd;
+    saved_settings = saved;
+    raw_settings = raw;
+    guarding = 1;
+    for (int s : ENDING_SIGNALS)
+        take(s, on_ending_signal);
+    for (int s = SIGRTMIN; s <= SIGRTMAX && s < MAX_SIGNAL; ++s)
+        take(s, on_ending_signal);
+    take(SIGTSTP, on_stop);
+    take(SIGCONT, on_continue);
+    take(SIGWINCH, on_resize);
+}
+
+void release_terminal()
+{
+    if (!guarding)
+        return;
+    restore_settings();
+    guarding = 0;
+    for (int s = 1; s < MAX_SIGNAL; ++s) {
+        if (taken[s])
+            sigaction(s, &first_action[s], nullptr);
+        taken[s] = false;
+    }
+}
+
+void set_park_sequence(const char *bytes, size_t length)
+{
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);  // a handler never sees half a sequence
+    if (length > sizeof park)
+        length = 0;
+    memcpy(park, bytes, length);
+    park_length = (sig_atomic_t)length;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+}  // namespace term
