@@ -48,11 +48,12 @@ void write_all(const char *bytes, size_t length)
     }
 }
 
-// Raw again, from the foreground; in the background, setting the terminal stops the
-// process (SIGTTOU) until it is brought back, as job control means it to.
+// Raw again and the cursor parked, from the foreground only: continued in the background,
+// the program stops at its next read of the terminal (SIGTTIN), and comes back here when
+// it is brought to the foreground.
 void resume_raw()
 {
-    if (!guarding)
+    if (!guarding || tcgetpgrp(guarded_fd) != getpgrp())
         return;
     tcsetattr(guarded_fd, TCSANOW, &raw_settings);
     write_all(park, (size_t)park_length);

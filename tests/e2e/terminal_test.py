@@ -22,14 +22,16 @@ def tmux(socket, *args, check=True):
 class Terminal:
     """One tmux window running a shell command; its exit code and terminal settings land in files."""
 
-    def __init__(self, command, rows=24, columns=80):
+    def __init__(self, command, rows=24, columns=80, interactive=False):
+        """`interactive`: command is a shell of its own, typed at by the test."""
         self.dir = tempfile.mkdtemp(prefix="molvex-tmux-")
         self.socket = "molvex-test-" + os.path.basename(self.dir)  # a tmux server of its own
         self.done = os.path.join(self.dir, "done")
         script = ("clear; stty -g > {d}/before; {cmd}; echo $? > {d}/code; stty -g > {d}/after; "
                   "touch {done}; sleep 60").format(d=self.dir, cmd=command, done=self.done)
+        shell = command if interactive else "bash --norc -c " + shlex.quote(script)
         self.tmux("new-session", "-d", "-s", "t", "-x", str(columns), "-y", str(rows),
-             "env LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc -c " + shlex.quote(script))
+                  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='$ ' " + shell)
         time.sleep(0.6)
 
     def keys(self, *keys, literal=False, pause=0.25):
@@ -49,6 +51,22 @@ class Terminal:
                 return False
             time.sleep(0.05)
         return True
+
+    def screen_shows(self, text, seconds=5):
+        deadline = time.monotonic() + seconds
+        while not any(text in line for line in self.screen()):
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
+    def read_when_there(self, name, seconds=5):
+        path = os.path.join(self.dir, name)
+        deadline = time.monotonic() + seconds
+        while not os.path.exists(path) or not open(path).read().strip():
+            assert time.monotonic() < deadline, "no %s" % name
+            time.sleep(0.05)
+        return open(path).read().strip()
 
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
@@ -147,6 +165,62 @@ def settings_restored_after_sigterm_and_sighup(molvex):
             term.close()
 
 
+def stopped_and_continued_like_a_full_screen_program(molvex):
+    """Ctrl+Z (not listed) or SIGTSTP from outside stops it with the terminal put back; fg
+    brings it back raw, with the cursor parked again."""
+    for how in ("ctrl-z", "sigtstp"):
+        term = Terminal("bash --norc -i", interactive=True)
+        try:
+            # One job: a script that runs molvex and records its code once it has ended.
+            script = "{m} 5 5 yn; echo $? > {d}/code".format(m=shlex.quote(molvex), d=term.dir)
+            command = "bash -c " + shlex.quote(script)
+            term.keys(command, literal=True, pause=0.1)
+            term.keys("Enter")
+            assert term.cursor_reaches((5, 5)), "molvex is not waiting"
+            if how == "ctrl-z":
+                term.keys("C-z")
+            else:
+                os.killpg(os.getpgid(molvex_pid(molvex, "5 5 yn")), signal.SIGTSTP)
+            assert term.screen_shows("Stopped"), (how, term.screen())
+            term.keys("fg", literal=True, pause=0.1)
+            term.keys("Enter")
+            assert term.cursor_reaches((5, 5)), (how, "not parked again after fg: %s" % (term.cursor(),))
+            term.keys("x")  # in cooked mode this would echo
+            assert term.cursor() == (5, 5), (how, "echoed after fg", term.screen()[5])
+            term.keys("y")
+            code = term.read_when_there("code")
+            assert code == "1", (how, code)
+        finally:
+            term.close()
+
+
+def a_resize_keeps_the_cursor_parked(molvex):
+    term = Terminal(shlex.quote(molvex) + " 5 10 yn")
+    try:
+        assert term.cursor_reaches((5, 10)), "molvex is not waiting"
+        term.tmux("resize-window", "-t", "t", "-x", "60", "-y", "20")
+        time.sleep(0.3)
+        assert term.cursor_reaches((5, 10), seconds=2), "cursor after the resize: %s" % (term.cursor(),)
+        term.keys("y")
+        code, restored = term.wait()
+        assert (code, restored) == (1, True), (code, restored)
+    finally:
+        term.close()
+
+
+def modified_keys_give_the_pc_scan_codes(molvex):
+    # Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Ctrl+F12 8Ah, Alt+Home 97h.
+    for key, wanted in (("S-F1", 1), ("C-Up", 2), ("M-1", 3), ("C-F12", 4), ("M-Home", 5)):
+        code, _ = run(molvex, ["1", "1", "T\u00ecx\u00e8\u00f9"], [key])
+        assert code == wanted, (key, code)
+
+
+def molvex_pid(molvex, words):
+    pids = subprocess.run(["pgrep", "-f", "^%s %s$" % (molvex, words)], capture_output=True, text=True).stdout.split()
+    assert pids, "molvex is not running"
+    return int(pids[0])
+
+
 def no_terminal_is_one_clear_line(molvex):
     result = subprocess.run(["setsid", molvex, "1", "1", "yn"], stdin=subprocess.DEVNULL,
                             capture_output=True, text=True, timeout=5)
@@ -209,7 +283,8 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     os.close(master)
 
 
-CASES = [parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
+CASES = [stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
+         modified_keys_give_the_pc_scan_codes, parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
          code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
          usage_text_for_other_word_counts, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
