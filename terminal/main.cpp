@@ -9,6 +9,7 @@
 #include "terminal/command_line.h"
 #include "terminal/cp437.h"
 #include "terminal/geometry.h"
+#include "terminal/help.h"
 #include "terminal/key_decoder.h"
 #include "terminal/local_clock.h"
 #include "terminal/position_query.h"
@@ -31,6 +32,8 @@ int fail(const std::string &message)
 int main(int argc, char **argv)
 {
     std::vector<std::string> words(argv + 1, argv + argc);
+    if (const char *text = term::help_text(words))
+        return fputs(text, stdout) < 0 || fflush(stdout) != 0 ? FAILURE : 0;
     std::string tail, error;
     if (!term::command_tail(words, &tail, &error))
         return fail(error);

@@ -31,10 +31,6 @@ const int ENDING_SIGNALS[] = {
 #endif
 };
 
-const int MAX_SIGNAL = 65;
-struct sigaction first_action[MAX_SIGNAL];
-bool taken[MAX_SIGNAL];
-
 void write_all(const char *bytes, size_t length)
 {
     while (length) {
@@ -109,7 +105,8 @@ void on_resize(int)
     errno = saved_errno;
 }
 
-// Installs handler for the signal unless it was ignored at start.
+// Installs handler for the signal unless it was ignored at start: one call for both, as
+// the program starts, and a second only for a signal that was ignored.
 void take(int signal_number, void (*handler)(int))
 {
     struct sigaction action = {};
@@ -117,11 +114,8 @@ void take(int signal_number, void (*handler)(int))
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     struct sigaction before;
-    if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
-        return;
-    first_action[signal_number] = before;
-    taken[signal_number] = true;
-    sigaction(signal_number, &action, nullptr);
+    if (sigaction(signal_number, &action, &before) == 0 && before.sa_handler == SIG_IGN)
+        sigaction(signal_number, &before, nullptr);
 }
 
 }  // namespace
@@ -146,7 +140,7 @@ void guard_terminal(int fd, const struct termios &saved, const struct termios &r
     guarding = 1;
     for (int s : ENDING_SIGNALS)
         take(s, on_ending_signal);
-    for (int s = SIGRTMIN; s <= SIGRTMAX && s < MAX_SIGNAL; ++s)
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
         take(s, on_ending_signal);
     take(SIGTSTP, on_stop);
     take(SIGCONT, on_continue);
@@ -158,12 +152,9 @@ void release_terminal()
     if (!guarding)
         return;
     restore_settings();
+    // The handlers stay: the process is ending, and one that runs now finds the settings
+    // already back and only ends it as the signal would.
     guarding = 0;
-    for (int s = 1; s < MAX_SIGNAL; ++s) {
-        if (taken[s])
-            sigaction(s, &first_action[s], nullptr);
-        taken[s] = false;
-    }
 }
 
 void set_park_sequence(const char *bytes, size_t length)

@@ -14,7 +14,7 @@ namespace term {
 // A signal ignored when the program started stays ignored.
 void guard_terminal(int fd, const struct termios &saved, const struct termios &raw);
 
-// Puts the saved settings back and gives the signals back their first dispositions.
+// Puts the saved settings back, for good: the program is about to exit.
 void release_terminal();
 
 // What to send the terminal to put its cursor back where the program parked it.

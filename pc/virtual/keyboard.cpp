@@ -4,7 +4,7 @@ namespace vpc {
 
 bool enhanced_only(const KeyEvent &key)
 {
-    return key.character == 0 && key.scan > 0x84;
+    return key.scan > 0x84 && (key.character == 0 || key.character == 0xE0);
 }
 
 // Services 00h and 01h follow the IBM AT BIOS with an enhanced keyboard: a keystroke

@@ -59,7 +59,8 @@ private:
     bool stalled_ = false;
 };
 
-// Keys only the enhanced services report: F11, F12 and the other scan codes above 84h.
+// Keys only the enhanced services report: F11, F12 and the other scan codes above 84h,
+// Ctrl+Up and the like on the separate cursor keys among them.
 bool enhanced_only(const KeyEvent &key);
 
 }  // namespace vpc

@@ -4,7 +4,9 @@
 
 #include <stdint.h>
 
-#include <vector>
+#include <stdlib.h>
+
+#include <new>
 
 namespace vpc {
 
@@ -12,7 +14,15 @@ class Memory {
 public:
     static constexpr uint32_t SIZE = 0x100000;
 
-    Memory() : bytes_(SIZE, 0) {}
+    // Zeroed pages from the system, touched only where the program reaches.
+    Memory() : bytes_((uint8_t *)calloc(SIZE, 1))
+    {
+        if (!bytes_)
+            throw std::bad_alloc();
+    }
+    ~Memory() { free(bytes_); }
+    Memory(const Memory &) = delete;
+    Memory &operator=(const Memory &) = delete;
 
     // segment:offset as the 8086 forms it, wrapping at 1 MiB.
     static uint32_t linear(uint16_t segment, uint16_t offset)
@@ -20,8 +30,8 @@ public:
         return ((uint32_t)segment * 16 + offset) & (SIZE - 1);
     }
 
-    uint8_t *data() { return bytes_.data(); }
-    const uint8_t *data() const { return bytes_.data(); }
+    uint8_t *data() { return bytes_; }
+    const uint8_t *data() const { return bytes_; }
 
     uint8_t read8(uint16_t segment, uint16_t offset) const { return bytes_[linear(segment, offset)]; }
     void write8(uint16_t segment, uint16_t offset, uint8_t value) { bytes_[linear(segment, offset)] = value; }
@@ -36,7 +46,7 @@ public:
     }
 
 private:
-    std::vector<uint8_t> bytes_;
+    uint8_t *bytes_;
 };
 
 }  // namespace vpc

@@ -64,7 +64,7 @@ def run_dosbox(build, command, keys, machine="svga_s3", wait=60):
         lines = ["@echo off", "CLS", "ECHO starting>START.TXT", command, "SET EL=0"]
         lines += ["IF ERRORLEVEL %d SET EL=%d" % (level, level) for level in LEVELS]
         lines += ["SCRDUMP", "ECHO %EL%>RESULT.TXT"]
-        with open(os.path.join(drive, "RUN.BAT"), "w", newline="\r\n") as batch:
+        with open(os.path.join(drive, "RUN.BAT"), "w", newline="\r\n", encoding="cp437") as batch:
             batch.write("\n".join(lines) + "\n")
         conf = os.path.join(drive, "molvex.conf")
         with open(conf, "w") as f:
@@ -114,6 +114,15 @@ def extended_keys(build):
     assert (screen.row, screen.col) == (10, 255), (screen.row, screen.col)
 
 
+def modified_keys(build):
+    """The enhanced keyboard BIOS's codes for keys with Shift, Ctrl and Alt, as the native
+    molvex decodes them too: Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Shift+F12 88h,
+    Alt+Home 97h. (DOSBox keeps Ctrl+F11 and Ctrl+F12 for itself.)"""
+    for key, wanted in (("shift+F1", 1), ("ctrl+Up", 2), ("alt+1", 3), ("shift+F12", 4), ("alt+Home", 5)):
+        level, _, _ = run_dosbox(build, "MOLVEX 1 1 T\u00ecx\u00ea\u00f9", [key])
+        assert level == wanted, (key, level)
+
+
 def usage_path(build):
     level, screen, seconds = run_dosbox(build, "MOLVEX 1 2", ["x"])
     assert level == 255, level
@@ -131,7 +140,7 @@ def usage_on_hercules_times_out(build):
     assert seconds >= 19, "the usage wait ended early: %.1f s" % seconds
 
 
-CASES = [main_path, extended_keys, usage_path, usage_on_hercules_times_out]
+CASES = [main_path, extended_keys, modified_keys, usage_path, usage_on_hercules_times_out]
 
 
 def main():

@@ -209,9 +209,9 @@ def a_resize_keeps_the_cursor_parked(molvex):
 
 
 def modified_keys_give_the_pc_scan_codes(molvex):
-    # Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Ctrl+F12 8Ah, Alt+Home 97h.
-    for key, wanted in (("S-F1", 1), ("C-Up", 2), ("M-1", 3), ("C-F12", 4), ("M-Home", 5)):
-        code, _ = run(molvex, ["1", "1", "T\u00ecx\u00e8\u00f9"], [key])
+    # Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Shift+F12 88h, Alt+Home 97h.
+    for key, wanted in (("S-F1", 1), ("C-Up", 2), ("M-1", 3), ("S-F12", 4), ("M-Home", 5)):
+        code, _ = run(molvex, ["1", "1", "T\u00ecx\u00ea\u00f9"], [key])
         assert code == wanted, (key, code)
 
 
