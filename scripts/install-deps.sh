@@ -10,7 +10,7 @@ packages=(
     tmux procps                                    # the native molvex in a terminal
     python3                                        # the end-to-end drivers
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
-    dialog                                         # compared with in bench/native_bench.py
+    dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds MOLVEX.COM and the host targets, and runs every test:
-# the suite (unit, scenario, DOSBox and tmux tests), the suite again under AddressSanitizer
-# and UBSan, and each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
+# the suite (unit, scenario, DOSBox, pty and tmux tests), the Debian package and the DOS
+# archive checked, the suite again under AddressSanitizer and UBSan, and each fuzz target
+# for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -13,6 +14,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== packages"
+scripts/check-packages.sh build
 
 echo "== the suite under AddressSanitizer and UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON >/dev/null

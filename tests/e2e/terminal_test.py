@@ -221,6 +221,18 @@ def molvex_pid(molvex, words):
     return int(pids[0])
 
 
+def help_and_version_need_no_terminal(molvex):
+    for flag in ("--help", "-h"):
+        result = subprocess.run(["setsid", molvex, flag], stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=5)
+        assert result.returncode == 0, (flag, result.returncode, result.stderr)
+        assert result.stdout.startswith("usage: molvex row col options\n"), result.stdout
+        assert "molvex(1)" in result.stdout and "timeout --foreground" in result.stdout, result.stdout
+    result = subprocess.run(["setsid", molvex, "--version"], stdin=subprocess.DEVNULL, capture_output=True,
+                            text=True, timeout=5)
+    assert (result.returncode, result.stdout) == (0, "molvex 1.0\n"), (result.returncode, result.stdout)
+
+
 def no_terminal_is_one_clear_line(molvex):
     result = subprocess.run(["setsid", molvex, "1", "1", "yn"], stdin=subprocess.DEVNULL,
                             capture_output=True, text=True, timeout=5)
@@ -283,7 +295,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     os.close(master)
 
 
-CASES = [stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
+CASES = [help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
          modified_keys_give_the_pc_scan_codes, parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
          code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
          usage_text_for_other_word_counts, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,

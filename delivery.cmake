@@ -1,0 +1,58 @@
+# What is delivered: `cmake --install` puts molvex, its man page, and MOLVEX.COM with its
+# DOS documentation under the prefix; `cpack -G DEB` makes the Debian package of the same;
+# the dos-archive target makes molvex-<version>-dos.zip for DOS users.
+include(GNUInstallDirs)
+
+# The man page, with the version and the install paths in it, compressed as Debian ships it.
+configure_file(doc/molvex.1.in ${CMAKE_BINARY_DIR}/molvex.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/molvex.1.gz
+    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/molvex.1 > ${CMAKE_BINARY_DIR}/molvex.1.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/molvex.1 VERBATIM)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/doc/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/changelog VERBATIM)
+add_custom_target(molvex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/molvex.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+
+install(TARGETS molvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/molvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The DOS files: 8.3 names, CR LF line ends, code page 437 (the sources are ASCII).
+if(MOLVEX_DOS)
+    set(dos_files ${MOLVEX_COM})
+    foreach(name MOLVEX.TXT EXAMPLE.BAT)
+        add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dos/${name}
+            COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/doc/${name} -DOUT=${CMAKE_BINARY_DIR}/dos/${name}
+                    -P ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake
+            DEPENDS ${CMAKE_SOURCE_DIR}/doc/${name} ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake VERBATIM)
+        list(APPEND dos_files ${CMAKE_BINARY_DIR}/dos/${name})
+    endforeach()
+    add_custom_target(molvex_dos_files ALL DEPENDS ${dos_files})
+    install(FILES ${dos_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
+
+    set(archive ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-dos.zip)
+    add_custom_command(OUTPUT ${archive}
+        COMMAND ${CMAKE_COMMAND} -E copy ${MOLVEX_COM} ${CMAKE_BINARY_DIR}/dos/MOLVEX.COM
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${archive}
+        COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/dos
+                ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip MOLVEX.COM MOLVEX.TXT EXAMPLE.BAT
+        DEPENDS ${dos_files} molvex_com VERBATIM)
+    add_custom_target(dos-archive DEPENDS ${archive})
+endif()
+
+# The Debian package: cpack -G DEB in the build tree.
+set(CPACK_PACKAGE_NAME molvex)
+set(CPACK_PACKAGE_VENDOR "The Molvex developers")
+set(CPACK_PACKAGE_CONTACT "Molvex developers <developers@molvex.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "molvex parks the terminal's cursor at a row and column, waits without echo
+until one of the listed keys is typed, and exits with that key's position in
+the list, for shell scripts to read as $?. The package also holds MOLVEX.COM,
+the same prompt for MS-DOS batch files, with its documentation.")
+include(CPack)

@@ -1,0 +1,28 @@
+@ECHO OFF
+REM A menu for MOLVEX: the cursor waits on the last line, and each key has its label.
+CLS
+ECHO Backup menu
+ECHO.
+ECHO   1  Back up now
+ECHO   2  Restore
+ECHO   Q  Quit
+ECHO.
+ECHO Choice:
+MOLVEX 6 8 12qQ
+IF ERRORLEVEL 255 GOTO USAGE
+IF ERRORLEVEL 3 GOTO QUIT
+IF ERRORLEVEL 2 GOTO RESTORE
+IF ERRORLEVEL 1 GOTO BACKUP
+GOTO QUIT
+:BACKUP
+ECHO Backing up
+GOTO END
+:RESTORE
+ECHO Restoring
+GOTO END
+:USAGE
+ECHO MOLVEX was called the wrong way
+GOTO END
+:QUIT
+ECHO Bye
+:END

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package and the DOS archive in a build tree and checks what they hold:
+# every installed file in the package and lintian finds no error in it; the three 8.3 files
+# in the archive; the man page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+version=$(sed -n 's/^project(molvex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+fail() { echo "packages: $*" >&2; exit 1; }
+
+lint=$(mandoc -T lint -W warning "$build/molvex.1" 2>&1 | grep -v 'mandoc.db' || true)
+[ -z "$lint" ] || fail "mandoc -T lint: $lint"
+
+cmake --build "$build" --target dos-archive >/dev/null
+zip="$build/molvex-$version-dos.zip"
+listing=$(unzip -l "$zip")
+for name in MOLVEX.COM MOLVEX.TXT EXAMPLE.BAT; do
+    grep -qE " $name\$" <<<"$listing" || fail "$zip lacks $name"
+done
+[ "$(unzip -Z1 "$zip" | wc -l)" -eq 3 ] || fail "$zip holds more than its three files"
+unzip -p "$zip" MOLVEX.TXT | grep -q $'\r$' || fail "MOLVEX.TXT lacks DOS line ends"
+
+(cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed"
+deb="$build/molvex_${version}_$(dpkg --print-architecture).deb"
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
+            usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
+            usr/share/molvex/EXAMPLE.BAT; do
+    grep -qE " \./$path\$" <<<"$contents" || fail "$deb lacks $path"
+done
+dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "$deb has no dependencies from dpkg-shlibdeps"
+lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in $deb"
+echo "packages: $(basename "$deb") and $(basename "$zip") hold what they should; lintian and mandoc find no error"
