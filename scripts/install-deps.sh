@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ binutils                 # both builds
+    cmake make g++ binutils                        # both builds
     libgtest-dev libgmock-dev                      # unit and scenario tests
     libunicorn-dev                                 # the emulator runner for MOLVEX.COM
     dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox

@@ -55,12 +55,13 @@ class Screen:
         return [r for r, line in enumerate(self.text) if line.startswith(text)]
 
 
-def run_dosbox(build, command, keys, machine="svga_s3", wait=60):
-    """Runs `command` in a batch file; returns (errorlevel, Screen, seconds MOLVEX ran)."""
+def run_dosbox(build, command, keys, machine="svga_s3", wait=60, files=()):
+    """Runs `command` in a batch file, with `files` on the drive too; returns (errorlevel,
+    Screen, seconds MOLVEX ran)."""
     drive = tempfile.mkdtemp(prefix="molvex-dosbox-")
     try:
-        for name in ("MOLVEX.COM", "SCRDUMP.COM"):
-            shutil.copy(os.path.join(build, name), drive)
+        for path in [os.path.join(build, name) for name in ("MOLVEX.COM", "SCRDUMP.COM")] + list(files):
+            shutil.copy(path, drive)
         lines = ["@echo off", "CLS", "ECHO starting>START.TXT", command, "SET EL=0"]
         lines += ["IF ERRORLEVEL %d SET EL=%d" % (level, level) for level in LEVELS]
         lines += ["SCRDUMP", "ECHO %EL%>RESULT.TXT"]
@@ -123,6 +124,18 @@ def modified_keys(build):
         assert level == wanted, (key, level)
 
 
+def the_example_batch_file_as_the_readme_shows_it(build):
+    example = os.path.join(build, "dos", "EXAMPLE.BAT")
+    readme = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")).read()
+    shown = readme[readme.index("```bat\n") + 7:]
+    shown = shown[:shown.index("```")]
+    assert shown.replace("\n", "\r\n") == open(example, newline="").read(), "the README shows another batch file"
+    level, screen, _ = run_dosbox(build, "CALL EXAMPLE.BAT", ["x", "2"], files=[example])
+    assert level == 2, level
+    # DOS goes on writing where MOLVEX parked the cursor, after "Choice: ".
+    assert screen.find("Choice: Restoring") == [6], screen.text[:9]
+
+
 def usage_path(build):
     level, screen, seconds = run_dosbox(build, "MOLVEX 1 2", ["x"])
     assert level == 255, level
@@ -140,7 +153,8 @@ def usage_on_hercules_times_out(build):
     assert seconds >= 19, "the usage wait ended early: %.1f s" % seconds
 
 
-CASES = [main_path, extended_keys, modified_keys, usage_path, usage_on_hercules_times_out]
+CASES = [main_path, extended_keys, modified_keys, the_example_batch_file_as_the_readme_shows_it, usage_path,
+         usage_on_hercules_times_out]
 
 
 def main():

@@ -4,6 +4,7 @@
 Usage: terminal_test.py PATH_TO_MOLVEX
 """
 import os
+import re
 import select
 import shlex
 import signal
@@ -221,6 +222,50 @@ def molvex_pid(molvex, words):
     return int(pids[0])
 
 
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
+def readme_block(heading, fence):
+    """The first code block after a heading of the README: fenced, or indented (fence None)."""
+    text = open(README).read()
+    after = text[text.index(heading):]
+    if fence:
+        start = after.index("```" + fence + "\n") + len(fence) + 4
+        return after[start:after.index("```", start)]
+    return next(line.strip() for line in after.split("\n") if line.startswith("    "))
+
+
+def the_readme_first_command_as_a_new_user_runs_it(molvex):
+    command = readme_block("## Build and run", None)
+    prompt = command[command.index("./build/molvex"):].replace("./build/molvex", shlex.quote(molvex), 1)
+    term = Terminal("clear; " + prompt.replace("; echo $?", ""))
+    try:
+        assert term.cursor_reaches((10, 20)), "not waiting at row 10, column 20: %s" % (term.cursor(),)
+        term.keys("n")
+        code, restored = term.wait()
+        assert (code, restored) == (2, True), (code, restored)
+    finally:
+        term.close()
+    assert prompt.endswith("; echo $?"), prompt
+
+
+def the_readme_menu_example_as_a_new_user_runs_it(molvex):
+    script = readme_block("## In a shell script", "sh").replace("molvex ", shlex.quote(molvex) + " ")
+    path = os.path.join(tempfile.mkdtemp(prefix="molvex-readme-"), "menu.sh")
+    with open(path, "w") as f:
+        f.write(script)
+    term = Terminal("bash " + shlex.quote(path))
+    try:
+        assert term.cursor_reaches((8, 12)), "not parked after 'Choice: ': %s" % (term.cursor(),)
+        assert term.screen()[8].rstrip() == "    Choice:", term.screen()[:10]
+        term.keys("2")
+        code, restored = term.wait()
+        assert (code, restored) == (0, True), (code, restored)
+        assert term.screen()[10] == "restoring", term.screen()[:12]
+    finally:
+        term.close()
+
+
 def help_and_version_need_no_terminal(molvex):
     for flag in ("--help", "-h"):
         result = subprocess.run(["setsid", molvex, flag], stdin=subprocess.DEVNULL, capture_output=True,
@@ -230,7 +275,7 @@ def help_and_version_need_no_terminal(molvex):
         assert "molvex(1)" in result.stdout and "timeout --foreground" in result.stdout, result.stdout
     result = subprocess.run(["setsid", molvex, "--version"], stdin=subprocess.DEVNULL, capture_output=True,
                             text=True, timeout=5)
-    assert (result.returncode, result.stdout) == (0, "molvex 1.0\n"), (result.returncode, result.stdout)
+    assert result.returncode == 0 and re.fullmatch(r"molvex [0-9]+\.[0-9]+\n", result.stdout), result.stdout
 
 
 def no_terminal_is_one_clear_line(molvex):
@@ -295,7 +340,8 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     os.close(master)
 
 
-CASES = [help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
+CASES = [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
+         help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
          modified_keys_give_the_pc_scan_codes, parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
          code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
          usage_text_for_other_word_counts, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,

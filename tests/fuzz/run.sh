@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVEX_FUZZ=ON -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_words fuzz_command >/dev/null
 mkdir -p build-fuzz/findings
