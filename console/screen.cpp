@@ -41,7 +41,9 @@ void screen_init()
     uint16_t rows = count_rows((uint8_t)video);
     screen.max_row = rows - 1;
     screen.screen_bytes = rows * screen.row_bytes;
-    bool mono = (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
+    // Mode 7 is shown from B000h only, whatever the equipment byte says: a colour adapter
+    // put into mode 7 through the BIOS keeps its colour bits there.
+    bool mono = (uint8_t)video == 7 || (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
     far_select(screen.video_segment);  // every cell operation below reaches the video memory
     uint16_t cursor = bios_read_cursor(&screen.saved_cursor_shape);

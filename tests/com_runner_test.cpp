@@ -95,3 +95,63 @@ TEST(ComRunner, RefusesAnImageThatCannotLoad)
 }
 
 }  // namespace
+
+namespace {
+
+// MOLVEX.COM on each CPU: an older one gets one line and errorlevel 255, having run no
+// instruction it lacks; a 386, in real or in virtual-8086 mode, runs the prompt.
+struct CpuCase {
+    const char *name;
+    vpc::Cpu cpu;
+    bool runs;
+};
+
+class OnTheCpu : public testing::TestWithParam<CpuCase> {};
+
+TEST_P(OnTheCpu, RunsOnA386OrSaysItNeedsOne)
+{
+    const CpuCase &c = GetParam();
+    vpc::ScriptedKeys keys;
+    keys.add(vpc::typed('n'));
+    vpc::ScriptedClock clock;
+    vpc::VirtualPc pc({}, keys, clock);
+    pc.set_command_tail("3 4 yn");
+    vpc::ComOptions options;
+    options.cpu = c.cpu;
+    vpc::ComRun run = vpc::run_com(pc, vpc::read_com_file(MOLVEX_COM_PATH), options);
+    ASSERT_EQ(run.halt, Halt::Exited) << run.fault;
+    if (c.runs) {
+        EXPECT_EQ(pc.exit_code(), 2);
+        EXPECT_EQ(pc.standard_output(), "");
+        EXPECT_EQ(pc.display().cursor_row(), 3);
+    } else {
+        EXPECT_EQ(pc.exit_code(), 255);
+        EXPECT_EQ(pc.standard_output(), "MOLVEX needs a 386 or later.\r\n");
+        EXPECT_EQ(keys.left(), 1u) << "no key was read";
+        EXPECT_EQ(pc.display().shape_sets(), 0u) << "the screen was not touched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpus, OnTheCpu, testing::Values(
+    CpuCase{.name = "I8086", .cpu = vpc::Cpu::I8086, .runs = false},
+    CpuCase{.name = "I286", .cpu = vpc::Cpu::I286, .runs = false},
+    CpuCase{.name = "I386", .cpu = vpc::Cpu::I386, .runs = true},
+    CpuCase{.name = "I386Virtual8086", .cpu = vpc::Cpu::I386Virtual8086, .runs = true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The model itself: the core run as it is on an 8086 is stopped at its first 386 instruction.
+TEST(CpuModel, StopsAnInstructionThe8086Lacks)
+{
+    Loaded run({0x66, 0x31, 0xC0, 0xB4, 0x4C, 0xCD, 0x21});  // xor eax,eax; exit
+    EXPECT_EQ(run.result.halt, Halt::Exited) << "a 386 has it";
+    vpc::ScriptedKeys keys;
+    vpc::ScriptedClock clock;
+    vpc::VirtualPc pc({}, keys, clock);
+    vpc::ComOptions options;
+    options.cpu = vpc::Cpu::I8086;
+    vpc::ComRun on_8086 = vpc::run_com(pc, {0x66, 0x31, 0xC0, 0xB4, 0x4C, 0xCD, 0x21}, options);
+    EXPECT_EQ(on_8086.halt, Halt::Fault);
+    EXPECT_NE(on_8086.fault.find("the 8086 has no instruction 66"), std::string::npos) << on_8086.fault;
+}
+
+}  // namespace

@@ -48,13 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
     GeometryCase{.name = "Monochrome", .display = DisplayConfig::monochrome(), .segment = 0xB000, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesColourMemory)
+// A VGA put into mode 7 through the BIOS keeps the colour bits in the equipment byte, and
+// shows mode 7 from B000h all the same.
+TEST(ScreenGeometry, Mode7OnAColourEquipmentByteUsesMonochromeMemory)
 {
-    Machine machine(DisplayConfig::monochrome());
-    machine.pc.memory().write8(0x40, 0x10, 0x21);  // the equipment byte says 80x25 colour
+    DisplayConfig vga_in_mode7 = DisplayConfig::ega_vga();
+    vga_in_mode7.mode = 7;
+    vga_in_mode7.cursor_row = 2;
+    Machine machine(vga_in_mode7);
+    ASSERT_EQ(machine.pc.memory().read8(0x40, 0x10) & 0x30, 0x20) << "colour equipment bits";
     screen_init();
-    EXPECT_EQ(screen.video_segment, 0xB800);
+    EXPECT_EQ(screen.video_segment, 0xB000);
     EXPECT_EQ(screen.max_row, 24);
+    print_text("mono");
+    EXPECT_EQ(machine.pc.memory().read16(0xB000, 2 * 160), 0x076D) << "'m' at row 2 of B000h";
+    EXPECT_EQ(machine.pc.memory().read16(0xB800, 2 * 160), 0x0000) << "nothing at B800h";
 }
 
 // A screen started with the cursor at (row, col), every cell holding '.', and a count of

@@ -54,7 +54,8 @@ public:
     Answer service(Regs &regs);
 
     const DisplayConfig &config() const { return config_; }
-    uint16_t segment() const { return config_.adapter == Adapter::Monochrome ? 0xB000 : 0xB800; }
+    // Mode 7, monochrome text, is shown from B000h; the colour text modes from B800h.
+    uint16_t segment() const { return config_.mode == 7 ? 0xB000 : 0xB800; }
     uint32_t screen_bytes() const { return (uint32_t)config_.columns * config_.rows * 2; }
     uint8_t cursor_row() const { return row_; }
     uint8_t cursor_col() const { return col_; }

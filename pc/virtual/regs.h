@@ -13,6 +13,7 @@ struct Regs {
     union { uint16_t bx; struct { uint8_t bl, bh; }; };
     union { uint16_t cx; struct { uint8_t cl, ch; }; };
     union { uint16_t dx; struct { uint8_t dl, dh; }; };
+    uint16_t ds;  // for a function that takes DS:DX
     uint8_t zf;
 };
 

@@ -111,14 +111,26 @@ void VirtualPc::far_fill16(uint16_t segment, uint16_t to, uint16_t value, uint16
         observer->cells_written(to, cells);
 }
 
-// Interrupt 21h: the two MS-DOS functions a program of this system calls.
+// Interrupt 21h: the MS-DOS functions a program of this system calls.
 Answer VirtualPc::dos_service(Regs &r)
 {
     switch (r.ah) {
+    case 0x09: return write_string(r);
     case 0x2C: return get_system_time(r);
     case 0x4C: return terminate(r);
     default: return Answer::NotProvided;
     }
+}
+
+Answer VirtualPc::write_string(Regs &r)  // DS:DX a string ended by '$', to standard output
+{
+    for (uint16_t at = r.dx, n = 0; n < 0xFFFF; ++at, ++n) {
+        char c = (char)memory_.read8(r.ds, at);
+        if (c == '$')
+            return Answer::Done;
+        standard_output_ += c;
+    }
+    return Answer::Done;
 }
 
 Answer VirtualPc::get_system_time(Regs &r)  // CH hour, CL minute, DH second, DL hundredths

@@ -56,10 +56,12 @@ public:
     Halt halt() const { return halt_; }
     uint8_t exit_code() const { return exit_code_; }
     const std::string &fault() const { return fault_; }
+    const std::string &standard_output() const { return standard_output_; }  // MS-DOS 09h
     void stop(Halt why, std::string fault = {});
 
 private:
     Answer dos_service(Regs &regs);
+    Answer write_string(Regs &regs);
     Answer get_system_time(Regs &regs);
     Answer terminate(Regs &regs);
     ScreenObserver *video_observer(uint16_t segment) const;
@@ -71,6 +73,7 @@ private:
     Halt halt_ = Halt::Running;
     uint8_t exit_code_ = 0;
     std::string fault_;
+    std::string standard_output_;
 };
 
 // Runs the core, compiled for this host, on pc until it halts.

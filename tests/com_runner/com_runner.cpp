@@ -22,6 +22,7 @@ struct Session {
     ComRun *run = nullptr;
     uint32_t recent[16] = {};  // linear addresses of the latest instructions
     uint32_t image_start = 0, image_end = 0;
+    CpuModel *cpu = nullptr;
 };
 
 std::string recent_trail(const Session &s)
@@ -58,6 +59,7 @@ void on_interrupt(uc_engine *uc, uint32_t vector, void *user)
     r.bx = read_reg16(uc, UC_X86_REG_BX);
     r.cx = read_reg16(uc, UC_X86_REG_CX);
     r.dx = read_reg16(uc, UC_X86_REG_DX);
+    r.ds = read_reg16(uc, UC_X86_REG_DS);
     r.zf = (eflags & ZF) != 0;
     s.pc->interrupt((uint8_t)vector, r);
     write_reg16(uc, UC_X86_REG_AX, r.ax);
@@ -81,6 +83,11 @@ void on_count(uc_engine *, uint64_t address, uint32_t, void *user)
         return;
     }
     s.recent[s.run->instructions++ % 16] = (uint32_t)address;
+    std::string lacking = s.cpu->before(s.uc, (uint32_t)address);
+    if (!lacking.empty()) {
+        s.pc->stop(Halt::Fault, lacking);
+        uc_emu_stop(s.uc);
+    }
 }
 
 // Conventional memory as a program finds it: anything but zeros, the prefix aside.
@@ -121,6 +128,8 @@ ComRun run_com(VirtualPc &pc, const std::vector<uint8_t> &image, const ComOption
     pc.memory().write16(segment, 0xFFFE, 0);  // a near return lands on the prefix's int 20h
 
     Session s;
+    CpuModel cpu(options.cpu);
+    s.cpu = &cpu;
     s.pc = &pc;
     s.run = &run;
     s.image_start = Memory::linear(segment, 0x100);

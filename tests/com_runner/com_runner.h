@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pc/virtual/virtual_pc.h"
+#include "tests/com_runner/cpu_model.h"
 
 namespace vpc {
 
@@ -21,6 +22,7 @@ struct ComRun {
 struct ComOptions {
     uint64_t instruction_budget = 50'000'000;  // a run that needs more is a hung program
     uint8_t fill = 0xA5;                       // memory is not clean when MS-DOS loads a program
+    Cpu cpu = Cpu::I386;
 };
 
 std::vector<uint8_t> read_com_file(const std::string &path);
