@@ -82,11 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(same_outside(before.data(), pc.memory().data(), screen, display.screen_bytes(), tail_area,
                          TAIL_AREA_BYTES));
 
-    vpc::attach(&pc);  // read the words back from the normalised tail
-    uint16_t count = word_count();
+    const CommandTail *normalised = (const CommandTail *)pc.tail_area();  // as the run left it
+    uint16_t count = word_count(normalised);
     char options[WORD_BYTES];
-    fetch_word(3, options);
-    vpc::attach(nullptr);
+    fetch_word(normalised, 3, options);
     if (halt == vpc::Halt::Stalled) {
         require(count == 3);  // only the prompt waits for a key without a limit
         return 0;

@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-#include "tests/scripted_keys.h"
-#include "pc/virtual/virtual_pc.h"
 #include "text/number.h"
 #include "text/strings.h"
 #include "text/words.h"
@@ -34,24 +32,19 @@ bool untouched(const uint8_t *bytes, size_t count)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static vpc::ScriptedKeys keys;
-    static vpc::ScriptedClock clock;
-    static vpc::VirtualPc pc({}, keys, clock);
-    vpc::attach(&pc);
-
-    char *area = pc.tail_area();
-    memset(area, CANARY, 0x100 - 0x81 + 16);  // the tail area and the program after it
+    static char area[TAIL_AREA_BYTES + 16];  // the tail area and the program after it
+    memset(area, CANARY, sizeof area);
     memcpy(area, data, size < TAIL_AREA_BYTES ? size : TAIL_AREA_BYTES);
-    normalise_tail();
+    const CommandTail *tail = normalise_tail(area);
     require(memchr(area, 0, TAIL_AREA_BYTES) != nullptr);
     require(untouched((const uint8_t *)area + TAIL_AREA_BYTES, 16));
 
-    uint16_t count = word_count();
+    uint16_t count = word_count(tail);
     require(count <= TAIL_AREA_BYTES);
     for (uint16_t n = 0; n <= count + 1; ++n) {
         uint8_t word[WORD_BYTES + 32];
         memset(word, CANARY, sizeof word);
-        fetch_word(n, (char *)word);
+        fetch_word(tail, n, (char *)word);
         require(untouched(word + WORD_BYTES, 32));
         size_t length = strlen((const char *)word);
         require(length < WORD_BYTES);
@@ -68,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         uint16_t position = position_of((const char *)key, (const char *)options);
         require(position <= length && (position == 0 || options[position - 1] == key[0]));
     }
-    vpc::attach(nullptr);
     return 0;
 }
