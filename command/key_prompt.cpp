@@ -20,9 +20,10 @@ const char USAGE[] =
     "\r\n"
     "\r\n";
 
-int16_t fetch_number(const CommandTail *tail, uint16_t n, char *word)
+// Reads the next word as a number: its low 16 bits.
+int16_t next_number(const char **at, char *word)
 {
-    fetch_word(tail, n, word);
+    *at = next_word(*at, word);
     return (int16_t)text_to_long(word);
 }
 
@@ -40,9 +41,10 @@ uint16_t key_prompt(const CommandTail *tail)
         wait_key_seconds(USAGE_WAIT_SECONDS);
         return USAGE_RESULT;
     }
-    int16_t row = fetch_number(tail, 1, word);
-    int16_t col = fetch_number(tail, 2, word);
-    fetch_word(tail, 3, word);
+    const char *at = tail->text;  // three words: each is there
+    int16_t row = next_number(&at, word);
+    int16_t col = next_number(&at, word);
+    next_word(at, word);
     copy_bounded(options, word, OPTION_CHARS);
     set_cursor((uint16_t)row, (uint16_t)col);
 

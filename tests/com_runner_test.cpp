@@ -126,7 +126,7 @@ TEST_P(OnTheCpu, RunsOnA386OrSaysItNeedsOne)
         EXPECT_EQ(pc.display().cursor_row(), 3);
     } else {
         EXPECT_EQ(pc.exit_code(), 255);
-        EXPECT_EQ(pc.standard_output(), "MOLVEX needs a 386 or later.\r\n");
+        EXPECT_EQ(pc.standard_output(), "Needs a 386 or later.\r\n");
         EXPECT_EQ(keys.left(), 1u) << "no key was read";
         EXPECT_EQ(pc.display().shape_sets(), 0u) << "the screen was not touched";
     }

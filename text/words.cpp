@@ -15,53 +15,36 @@ const CommandTail *normalise_tail(char *tail)
     return (const CommandTail *)tail;
 }
 
-namespace {
-
-// The word that scan_word found: its first character, past an opening quote, and one
-// past its last.
-const char *word_text, *word_end;
-
-// Scans the word that starts at or after `at`. Returns where scanning of the next word
-// begins, or null when the tail has no more words.
-const char *scan_word(const char *at)
+const char *next_word(const char *at, char *dest)
 {
     while (*at == ' ')
         ++at;
+    *dest = 0;
     if (!*at)
         return 0;
     char stop = ' ';
     if (*at == '"' || *at == '\'')
         stop = *at++;
-    word_text = at;
     while (*at && *at != stop)
-        ++at;
-    word_end = at;
+        *dest++ = *at++;
+    *dest = 0;
     if (*at && stop != ' ')
         ++at;  // the closing quote; whatever follows starts the next word
     return at;
 }
 
-}  // namespace
-
 uint16_t word_count(const CommandTail *tail)
 {
+    static char scratch[WORD_BYTES];
     uint16_t n = 0;
-    for (const char *at = tail->text; (at = scan_word(at)); )
+    for (const char *at = tail->text; (at = next_word(at, scratch)); )
         ++n;
     return n;
 }
 
 void fetch_word(const CommandTail *tail, uint16_t n, char *dest)
 {
-    const char *at = tail->text;
-    word_text = word_end = at;  // word 0: the empty string
-    while (n--) {
-        if (!(at = scan_word(at))) {
-            word_text = word_end;
-            break;
-        }
-    }
-    for (const char *from = word_text; from < word_end; )
-        *dest++ = *from++;
-    *dest = 0;
+    *dest = 0;  // word 0, and any word past the last: the empty string
+    for (const char *at = tail->text; n-- && at; )
+        at = next_word(at, dest);
 }

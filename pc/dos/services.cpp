@@ -1,6 +1,8 @@
 // The PC's services in real mode: each raises its interrupt where it is called. A BIOS or
 // MS-DOS keeps only the registers it documents as kept, so each names as outputs or
-// clobbers the registers its service returns in, AX always, and SI and DI besides.
+// clobbers the registers its service returns in, AX always, and SI and DI besides. The
+// function number is loaded inside the asm: 16-bit moves there take half the bytes of the
+// 32-bit ones the compiler would emit for it.
 #include "pc/pc.h"
 
 #define SCRATCH "si", "di"
@@ -9,45 +11,44 @@ extern "C" {
 
 uint16_t bios_get_video_mode()
 {
-    uint16_t ax = 0x0F00;
-    asm volatile("int $0x10" : "+a"(ax) : : "bx", SCRATCH);
+    uint16_t ax;
+    asm volatile("mov $0x0f00, %%ax; int $0x10" : "=a"(ax) : : "bx", SCRATCH);
     return ax;
 }
 
 bool bios_has_ega()
 {
-    uint16_t ax = 0x1200, bx = 0x0010;
-    asm volatile("int $0x10" : "+a"(ax), "+b"(bx) : : "cx", SCRATCH);
-    return (uint8_t)bx != 0x10;
+    uint8_t bl;
+    asm volatile("mov $0x1200, %%ax; mov $0x10, %%bl; int $0x10" : "=b"(bl) : : "ax", "cx", "dx", SCRATCH);
+    return bl != 0x10;
 }
 
 uint8_t bios_font_last_row()
 {
     // The answer also points ES:BP at the font: both are kept round the call.
-    uint16_t ax = 0x1130, bx = 0, cx, dx;
-    asm volatile("push %%es; push %%bp; int $0x10; pop %%bp; pop %%es"
-                 : "+a"(ax), "+b"(bx), "=c"(cx), "=d"(dx) : : SCRATCH);
-    return (uint8_t)dx;
+    uint8_t dl;
+    asm volatile("push %%es; push %%bp; mov $0x1130, %%ax; xor %%bh, %%bh; int $0x10; pop %%bp; pop %%es"
+                 : "=d"(dl) : : "ax", "bx", "cx", SCRATCH);
+    return dl;
 }
 
 uint16_t bios_read_cursor(uint16_t *shape)
 {
-    uint16_t ax = 0x0300, cx, dx;
-    asm volatile("int $0x10" : "+a"(ax), "=c"(cx), "=d"(dx) : "b"(0) : SCRATCH);
+    uint16_t cx, dx;
+    asm volatile("mov $0x03, %%ah; xor %%bh, %%bh; int $0x10" : "=c"(cx), "=d"(dx) : : "ax", "bx", SCRATCH);
     *shape = cx;
     return dx;
 }
 
 void bios_set_cursor_position(uint8_t row, uint8_t col)
 {
-    uint16_t ax = 0x0200;
-    asm volatile("int $0x10" : "+a"(ax) : "b"(0), "d"((uint16_t)(row << 8 | col)) : SCRATCH);
+    asm volatile("mov $0x02, %%ah; xor %%bh, %%bh; int $0x10"
+                 : : "d"((uint16_t)(row << 8 | col)) : "ax", "bx", SCRATCH);
 }
 
 void bios_set_cursor_shape(uint16_t shape)
 {
-    uint16_t ax = 0x0100;
-    asm volatile("int $0x10" : "+a"(ax) : "c"(shape) : SCRATCH);
+    asm volatile("mov $0x01, %%ah; int $0x10" : : "c"(shape) : "ax", SCRATCH);
 }
 
 bool bios_check_key(uint16_t ax, uint16_t *pair)
@@ -61,15 +62,15 @@ bool bios_check_key(uint16_t ax, uint16_t *pair)
 
 uint16_t bios_read_key(uint8_t service)
 {
-    uint16_t ax = (uint16_t)(service << 8);
-    asm volatile("int $0x16" : "+a"(ax) : : SCRATCH);
+    uint16_t ax;
+    asm volatile("mov %1, %%ah; int $0x16" : "=a"(ax) : "qi"(service) : SCRATCH);
     return ax;
 }
 
 uint32_t dos_get_time()
 {
-    uint16_t ax = 0x2C00, cx, dx;
-    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : SCRATCH);
+    uint16_t cx, dx;
+    asm volatile("mov $0x2c, %%ah; int $0x21" : "=c"(cx), "=d"(dx) : : "ax", SCRATCH);
     return (uint32_t)cx << 16 | dx;
 }
 

@@ -24,13 +24,8 @@ _start:
     jz old_cpu
 cpu_ok:
     movzwl %sp, %esp        # compiled code addresses the stack through ESP
-    cld
-    mov $__bss_start, %di   # MS-DOS leaves the memory past the file image as it was
-    mov $__bss_end, %cx
-    sub %di, %cx
-    xor %ax, %ax
-    rep stosb
-    jmp dos_entry           # never returns
+    cld                     # (the program's memory is left as MS-DOS found it: nothing
+    jmp dos_entry           # is read before it is written) and never returns
 old_cpu:
     mov $need_386, %dx      # MS-DOS 09h: write the $-ended string at DS:DX
     mov $0x09, %ah
@@ -39,4 +34,4 @@ old_cpu:
     int $0x21
 
 need_386:
-    .ascii "MOLVEX needs a 386 or later.\r\n$"
+    .ascii "Needs a 386 or later.\r\n$"
