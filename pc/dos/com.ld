@@ -19,4 +19,4 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
-ASSERT(__file_end - 0x100 <= 1500, "MOLVEX.COM is over its 1,500-byte budget")
+ASSERT(__file_end - 0x100 <= 1376, "MOLVEX.COM is over its 1,376-byte budget")
