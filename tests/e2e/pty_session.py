@@ -94,6 +94,18 @@ class PtySession:
         read = lambda name: open(os.path.join(self.dir, name)).read().strip()
         return int(read("code")), read("before") == read("after")
 
+    def finish_with(self, code, context=None):
+        """Waits for the script; the command must have ended with `code`, the terminal's
+        settings as they were."""
+        got, restored = self.finish()
+        assert (got, restored) == (code, True), (context, got, restored)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.close()
+
     def close(self):
         try:
             os.kill(self.pid, signal.SIGKILL)

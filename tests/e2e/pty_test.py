@@ -15,6 +15,11 @@ from pty_session import PtySession, quoted
 REPORT = b"\x1b[3;7R"
 
 
+def then_read(command, name):
+    """The command, then a `read -t 1` of what the terminal holds next, shown as name=[...]."""
+    return command + '; c=$?; read -r -t 1 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
+
+
 def started(session, molvex, *words):
     """Waits until molvex runs with these words, and a moment more for it to go raw."""
     pid = session.pgrep(" ".join((molvex,) + words))
@@ -23,48 +28,35 @@ def started(session, molvex, *words):
 
 
 def a_burst_of_keys_serves_a_loop_of_prompts(molvex):
-    s = PtySession("for i in 1 2 3 4 5; do %s 0 0 abcde; printf '<%%s>' $?; done" % quoted(molvex))
-    try:
+    with PtySession("for i in 1 2 3 4 5; do %s 0 0 abcde; printf '<%%s>' $?; done" % quoted(molvex)) as s:
         started(s, molvex, "0", "0", "abcde")
         s.type("ecabd")
-        code, restored = s.finish()
-        assert restored
+        s.finish_with(0)  # the exit code of the loop's last printf
         assert b"<5><3><1><2><4>" in s.text(), s.output
-    finally:
-        s.close()
 
 
 def keys_after_the_one_taken_stay_for_the_next_reader(molvex):
-    s = PtySession(quoted(molvex, "0", "0", "y") + '; c=$?; read -r -t 2 rest; echo "rest=[$rest]"; (exit $c)')
-    try:
+    with PtySession(then_read(quoted(molvex, "0", "0", "y"), "rest")) as s:
         started(s, molvex, "0", "0", "y")
         s.type("yhello\n")
-        code, restored = s.finish()
-        assert (code, restored) == (1, True), (code, restored)
+        s.finish_with(1)
         assert b"rest=[hello]" in s.output, s.output
-    finally:
-        s.close()
 
 
 def the_prompt_sends_no_position_query(molvex):
     """A late answer once came back as F3, which counts as '='."""
-    s = PtySession(quoted(molvex, "10", "20", "=yn"))
-    try:
+    with PtySession(quoted(molvex, "10", "20", "=yn")) as s:
         started(s, molvex, "10", "20", "=yn")
         s.pump(0.5)
         assert s.queries_seen == 0, s.output
         s.type(REPORT)  # an answer nobody asked for: Ctrl+F3, no listed key
         s.pump(0.5)
         s.type("n")
-        code, restored = s.finish()
-        assert (code, restored) == (3, True), (code, restored)
-    finally:
-        s.close()
+        s.finish_with(3)
 
 
 def a_late_answer_is_no_key_and_never_reaches_the_shell(molvex):
-    s = PtySession(quoted(molvex, "1", "2") + '; c=$?; read -r -t 1 left; echo "left=[$left]"; (exit $c)')
-    try:
+    with PtySession(then_read(quoted(molvex, "1", "2"), "left")) as s:
         pid = started(s, molvex, "1", "2")
         s.pump(0.45)  # past the 300 ms the answer is waited for
         assert s.queries_seen == 1, s.output
@@ -72,112 +64,77 @@ def a_late_answer_is_no_key_and_never_reaches_the_shell(molvex):
         s.pump(0.5)
         os.kill(pid, 0)  # still waiting: the late answer was no key
         s.type("k")
-        code, restored = s.finish()
-        assert (code, restored) == (255, True), (code, restored)
+        s.finish_with(255)
         assert b"left=[]" in s.output, s.output
-    finally:
-        s.close()
 
 
 def keys_typed_before_the_answer_count_and_the_answer_is_waited_for(molvex):
-    s = PtySession(quoted(molvex, "1", "2") + '; c=$?; read -r -t 1 left; echo "left=[$left]"; (exit $c)')
-    try:
+    with PtySession(then_read(quoted(molvex, "1", "2"), "left")) as s:
         started(s, molvex, "1", "2")
         s.until("\x1b[6n")
         s.type("k")  # the key comes first; the answer follows 150 ms later, after the exit
         time.sleep(0.15)
         s.type(REPORT)
-        code, restored = s.finish()
-        assert (code, restored) == (255, True), (code, restored)
+        s.finish_with(255)
         assert b"left=[]" in s.output, s.output
-    finally:
-        s.close()
 
 
 def timeout_ends_the_prompt_and_the_terminal_is_restored(molvex):
-    s = PtySession("timeout 2 " + quoted(molvex, "5", "5", "yn"))
-    try:
+    with PtySession("timeout 2 " + quoted(molvex, "5", "5", "yn")) as s:
         began = time.monotonic()
         code, restored = s.finish(seconds=6)
         assert (code, restored) == (124, True), (code, restored)
         assert time.monotonic() - began < 4.5
-    finally:
-        s.close()
 
 
 def every_ending_signal_restores_the_terminal(molvex):
     for sig in (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPIPE,
                 signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN):
-        s = PtySession(quoted(molvex, "5", "5", "yn"))
-        try:
+        with PtySession(quoted(molvex, "5", "5", "yn")) as s:
             os.kill(started(s, molvex, "5", "5", "yn"), sig)
-            code, restored = s.finish()
-            assert code == 128 + sig, (sig, code)
-            assert restored, "stty -g differs after signal %d" % sig
-        finally:
-            s.close()
+            s.finish_with(128 + sig, "signal %d" % sig)
 
 
 def a_signal_ignored_at_start_stays_ignored(molvex):
-    s = PtySession(quoted(molvex, "5", "5", "yn"), prelude="trap '' USR1")
-    try:
+    with PtySession(quoted(molvex, "5", "5", "yn"), prelude="trap '' USR1") as s:
         os.kill(started(s, molvex, "5", "5", "yn"), signal.SIGUSR1)
         s.pump(0.5)
         assert b"SCRIPT-DONE" not in s.output
         s.type("y")
-        code, restored = s.finish()
-        assert (code, restored) == (1, True), (code, restored)
-    finally:
-        s.close()
+        s.finish_with(1)
 
 
 def ctrl_c_interrupts_the_calling_script(molvex):
     # The script under test is the inner bash; the outer one traps SIGINT to report.
     inner = quoted("bash", "-c", quoted(molvex, "1", "1", "yn") + "; echo after-molvex")
-    s = PtySession(inner, prelude="trap 'echo outer-interrupted' INT")
-    try:
+    with PtySession(inner, prelude="trap 'echo outer-interrupted' INT") as s:
         started(s, molvex, "1", "1", "yn")
         s.type("\x03")
-        code, restored = s.finish()
-        assert (code, restored) == (128 + signal.SIGINT, True), (code, restored)
+        s.finish_with(128 + signal.SIGINT)
         assert b"after-molvex" not in s.output, s.output
-    finally:
-        s.close()
 
 
 def ctrl_backslash_quits(molvex):
-    s = PtySession(quoted(molvex, "1", "1", "yn"), prelude="ulimit -c 0")
-    try:
+    with PtySession(quoted(molvex, "1", "1", "yn"), prelude="ulimit -c 0") as s:
         started(s, molvex, "1", "1", "yn")
         s.type("\x1c")
-        code, restored = s.finish()
-        assert (code, restored) == (128 + signal.SIGQUIT, True), (code, restored)
-    finally:
-        s.close()
+        s.finish_with(128 + signal.SIGQUIT)
 
 
 def listed_control_characters_are_keys(molvex):
     for key, code_wanted in ((b"\x03", 1), (b"\x1a", 2), (b"\x1c", 3)):
-        s = PtySession(quoted(molvex, "1", "1", "\x03\x1a\x1c"))
-        try:
+        with PtySession(quoted(molvex, "1", "1", "\x03\x1a\x1c")) as s:
             started(s, molvex, "1", "1", "\x03\x1a\x1c")
             s.type(key)
-            code, restored = s.finish()
-            assert (code, restored) == (code_wanted, True), (key, code, restored)
-        finally:
-            s.close()
+            s.finish_with(code_wanted, key)
 
 
 def any_key_ends_an_any_key_wait(molvex):
     for words, key, wanted in ((("1", "1", ""), "€", 0), (("1", "2"), "д", 255)):
-        s = PtySession(quoted(molvex, *words))
-        try:
+        with PtySession(quoted(molvex, *words)) as s:
             started(s, molvex, *words)
             s.type(key)
-            code, restored = s.finish()
-            assert (code, restored) == (wanted, True), (words, code, restored)
-        finally:
-            s.close()
+            s.finish_with(wanted, words)
 
 
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
