@@ -33,31 +33,30 @@ KeyCode key_code(uint16_t pair)
     return character ? character : (KeyCode)(0x8000 | pair >> 8);
 }
 
-bool read_bios_key(bool peek, uint16_t *pair)
+uint32_t read_bios_key(bool peek)
 {
     uint8_t offset = enhanced_offset();
-    if (peek)
-        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), pair);
+    if (peek) {
+        uint16_t pair;
+        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), &pair) ? KEY_THERE | pair : 0;
+    }
     uint16_t key = bios_read_key(READ_KEY + offset);
     if (key >> 8 && (uint8_t)key == 0xE0)
         key &= 0xFF00;  // the separate cursor keys: as the keypad's
-    *pair = key;
-    return true;
+    return KEY_THERE | key;
 }
 
 KeyCode key_waiting()
 {
-    uint16_t pair;
-    return read_bios_key(true, &pair) ? key_code(pair) : 0;
+    uint32_t peeked = read_bios_key(true);
+    return peeked ? key_code((uint16_t)peeked) : 0;
 }
 
 KeyCode poll_key()
 {
-    uint16_t pair;
     if (!key_waiting())
         return 0;
-    read_bios_key(false, &pair);
-    return key_code(pair);
+    return key_code((uint16_t)read_bios_key(false));
 }
 
 KeyCode wait_key()
@@ -70,9 +69,10 @@ KeyCode wait_key()
 
 uint32_t seconds_since_midnight()
 {
-    uint32_t time = dos_get_time();  // CH hour, CL minute, DH second
-    uint16_t minutes = (uint16_t)((time >> 24) * 60 + (uint8_t)(time >> 16));  // below 1440: 16 bits do
-    return minutes * 60UL + (uint8_t)(time >> 8);
+    uint8_t second;
+    uint16_t hour_minute = dos_get_time(&second);
+    uint16_t minutes = (uint16_t)((hour_minute >> 8) * 60 + (uint8_t)hour_minute);  // below 1440: 16 bits do
+    return minutes * 60UL + second;
 }
 
 KeyCode wait_key_seconds(uint16_t seconds)

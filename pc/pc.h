@@ -23,7 +23,7 @@ bool bios_check_key(uint16_t ax, uint16_t *pair);
 uint16_t bios_read_key(uint8_t service);     // 00h or 10h: AH scan code, AL character
 
 // MS-DOS, interrupt 21h.
-uint32_t dos_get_time();                     // 2Ch: CH hour, CL minute, DH second, DL 1/100 as CX:DX
+uint16_t dos_get_time(uint8_t *second);      // 2Ch: CH hour, CL minute; DH second (DL 1/100)
 [[noreturn]] void dos_terminate(uint8_t code);  // 4Ch: AL the exit code the parent sees
 
 // Far memory. One segment at a time is selected for the 16-bit cell operations (the video

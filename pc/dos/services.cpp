@@ -67,11 +67,12 @@ uint16_t bios_read_key(uint8_t service)
     return ax;
 }
 
-uint32_t dos_get_time()
+uint16_t dos_get_time(uint8_t *second)
 {
     uint16_t cx, dx;
     asm volatile("mov $0x2c, %%ah; int $0x21" : "=c"(cx), "=d"(dx) : : "ax", SCRATCH);
-    return (uint32_t)cx << 16 | dx;
+    *second = (uint8_t)(dx >> 8);
+    return cx;
 }
 
 void dos_terminate(uint8_t code)

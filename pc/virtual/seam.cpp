@@ -109,10 +109,11 @@ uint16_t bios_read_key(uint8_t service)
     return raise(vpc::INT_KEYBOARD, (uint16_t)(service << 8)).ax;
 }
 
-uint32_t dos_get_time()
+uint16_t dos_get_time(uint8_t *second)
 {
     Regs r = raise(vpc::INT_DOS, 0x2C00);
-    return (uint32_t)r.cx << 16 | r.dx;
+    *second = r.dh;
+    return r.cx;
 }
 
 void dos_terminate(uint8_t code)
