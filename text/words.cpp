@@ -3,14 +3,12 @@
 const CommandTail *normalise_tail(char *tail)
 {
     // The last byte of the area is kept for the end marker, so a tail with no CR cannot
-    // push the NUL out of the prefix.
+    // push the NUL out of the prefix. Blanks are dropped until the first other byte.
     const char *last = tail + sizeof(CommandTail::text) - 1;
-    const char *from = tail;
-    while (from < last && *from == ' ')
-        ++from;
     char *to = tail;
-    while (from < last && *from != '\r')
-        *to++ = *from++;
+    for (const char *from = tail; from < last && *from != '\r'; ++from)
+        if (to != tail || *from != ' ')
+            *to++ = *from;
     *to = 0;
     return (const CommandTail *)tail;
 }
