@@ -5,6 +5,10 @@ set(MOLVEX_DOS_FLAGS
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
     -fno-threadsafe-statics -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program
     -ffunction-sections -fdata-sections
+    # Passes that trade bytes for speed in 16-bit code, where every 32-bit operation costs a
+    # prefix byte: turned off, each one measured on MOLVEX.COM (1,355 -> 1,297 bytes in all).
+    -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-move-loop-invariants
+    -fno-shrink-wrap -fno-tree-fre -fno-ssa-phiopt -fno-forward-propagate
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 
