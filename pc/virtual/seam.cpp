@@ -25,7 +25,7 @@ Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
     r.bx = bx;
     r.cx = cx;
     r.dx = dx;
-    running->interrupt(vector, r);
+    running->intcall(vector, r);
     if (running->halt() == vpc::Halt::Running)
         return r;
     if (!inside_run_core) {  // a test calling core operations one by one

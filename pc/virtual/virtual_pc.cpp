@@ -53,7 +53,7 @@ void VirtualPc::stop(Halt why, std::string fault)
     fault_ = std::move(fault);
 }
 
-void VirtualPc::interrupt(uint8_t vector, Regs &r)
+void VirtualPc::intcall(uint8_t vector, Regs &r)
 {
     if (halt_ != Halt::Running)
         return;

@@ -34,7 +34,6 @@ public:
     Memory &memory() { return memory_; }
     Display &display() { return display_; }
     const Display &display() const { return display_; }
-    Keyboard &keyboard() { return keyboard_; }
 
     // The process prefix: the command tail as the loader lays it out, or the raw 127 bytes
     // of its area for a prefix the loader would never make.
@@ -44,7 +43,7 @@ public:
     char *tail_area() { return (char *)memory_.data() + Memory::linear(PREFIX_SEGMENT, 0x81); }
 
     // One software interrupt. Afterwards halt() tells whether the program may go on.
-    void interrupt(uint8_t vector, Regs &regs);
+    void intcall(uint8_t vector, Regs &regs);
 
     // Far memory as the core reaches it (pc/pc.h); writes to the video memory are told to
     // the display's observer. Offsets wrap within their segment.

@@ -61,7 +61,7 @@ void on_interrupt(uc_engine *uc, uint32_t vector, void *user)
     r.dx = read_reg16(uc, UC_X86_REG_DX);
     r.ds = read_reg16(uc, UC_X86_REG_DS);
     r.zf = (eflags & ZF) != 0;
-    s.pc->interrupt((uint8_t)vector, r);
+    s.pc->intcall((uint8_t)vector, r);
     write_reg16(uc, UC_X86_REG_AX, r.ax);
     write_reg16(uc, UC_X86_REG_BX, r.bx);
     write_reg16(uc, UC_X86_REG_CX, r.cx);
