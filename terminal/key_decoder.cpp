@@ -1,8 +1,9 @@
 #include "terminal/key_decoder.h"
 
+#include <string>
+
 #include "pc/virtual/key_events.h"
 #include "terminal/cp437.h"
-#include "terminal/geometry.h"
 
 namespace term {
 
@@ -107,6 +108,38 @@ bool alt_key(uint8_t c, KeyEvent *key)
     uint8_t scan = ascii_key(c).scan;
     *key = vpc::extended(scan);
     return scan != 0;
+}
+
+// Finds a cursor position report (ESC [ row ; col R) in what the terminal sent. Returns
+// true, with the 0-based position and the bytes before and after it in *rest (keys typed
+// ahead), when one is there.
+bool take_position_report(const std::string &input, unsigned *row, unsigned *col, std::string *rest)
+{
+    for (size_t start = input.find("\x1b["); start != std::string::npos; start = input.find("\x1b[", start + 1)) {
+        size_t at = start + 2;
+        unsigned numbers[2] = {0, 0};
+        int which = 0;
+        bool digits = false;
+        for (; at < input.size(); ++at) {
+            char c = input[at];
+            if (c >= '0' && c <= '9' && numbers[which] < 10000) {
+                numbers[which] = numbers[which] * 10 + (unsigned)(c - '0');
+                digits = true;
+            } else if (c == ';' && which == 0 && digits) {
+                which = 1;
+                digits = false;
+            } else {
+                break;
+            }
+        }
+        if (at < input.size() && input[at] == 'R' && which == 1 && digits && numbers[0] && numbers[1]) {
+            *row = numbers[0] - 1;
+            *col = numbers[1] - 1;
+            *rest = input.substr(0, start) + input.substr(at + 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

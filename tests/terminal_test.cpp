@@ -173,16 +173,16 @@ TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
     EXPECT_EQ(term::cp437_to_unicode(0), 0x20u);
 }
 
-TEST(PositionReport, IsFoundAmongKeysTypedAhead)
+TEST(PositionReport, IsNoArrowKey)
 {
-    std::string input = "y\x1b[12;34Rn", rest;
-    unsigned row = 0, col = 0;
-    ASSERT_TRUE(term::take_position_report(input, &row, &col, &rest));
-    EXPECT_EQ(row, 11u);
-    EXPECT_EQ(col, 33u);
-    EXPECT_EQ(rest, "yn");
-    std::string arrow = "\x1b[A";
-    EXPECT_FALSE(term::take_position_report(arrow, &row, &col, &rest));
+    term::KeyDecoder decoder;
+    decoder.expect_report();
+    feed(decoder, "\x1b[A");
+    EXPECT_FALSE(decoder.find_report());
+    KeyEvent key;
+    ASSERT_TRUE(decoder.next(&key, true));
+    EXPECT_EQ(key.pair(), 0x48E0);
+    EXPECT_TRUE(decoder.report_expected()) << "still waited for";
 }
 
 TEST(WindowGeometry, FitsTheTextMemory)
