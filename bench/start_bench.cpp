@@ -13,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,6 +46,7 @@ double cpu_of(const struct rusage &usage)
 // fork to reaping.
 Run run_command(int master, const std::vector<const char *> &argv, const char *typed)
 {
+    tcflush(0, TCIFLUSH);  // a key the previous command left (true reads none) is not this one's
     if (*typed && write(master, typed, strlen(typed)) < 0)
         perror("write");
     double started = now();
