@@ -17,27 +17,29 @@ install(TARGETS molvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/molvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The DOS files: 8.3 names, CR LF line ends, code page 437 (the sources are ASCII).
+# The DOS files: 8.3 names, CR LF line ends, code page 437 (the sources are ASCII). Each
+# generated file belongs to one target, and the others depend on that target: a makefile
+# generator would otherwise build it twice at once.
 if(MOLVEX_DOS)
-    set(dos_files ${MOLVEX_COM})
+    set(dos_texts)
     foreach(name MOLVEX.TXT EXAMPLE.BAT)
         add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dos/${name}
             COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/doc/${name} -DOUT=${CMAKE_BINARY_DIR}/dos/${name}
                     -P ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake
             DEPENDS ${CMAKE_SOURCE_DIR}/doc/${name} ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake VERBATIM)
-        list(APPEND dos_files ${CMAKE_BINARY_DIR}/dos/${name})
+        list(APPEND dos_texts ${CMAKE_BINARY_DIR}/dos/${name})
     endforeach()
-    add_custom_target(molvex_dos_files ALL DEPENDS ${dos_files})
-    install(FILES ${dos_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
+    add_custom_target(molvex_dos_files ALL DEPENDS ${dos_texts})
+    install(FILES ${MOLVEX_COM} ${dos_texts} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
 
     set(archive ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-dos.zip)
-    add_custom_command(OUTPUT ${archive}
+    add_custom_target(dos-archive
         COMMAND ${CMAKE_COMMAND} -E copy ${MOLVEX_COM} ${CMAKE_BINARY_DIR}/dos/MOLVEX.COM
         COMMAND ${CMAKE_COMMAND} -E rm -f ${archive}
         COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/dos
                 ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip MOLVEX.COM MOLVEX.TXT EXAMPLE.BAT
-        DEPENDS ${dos_files} molvex_com VERBATIM)
-    add_custom_target(dos-archive DEPENDS ${archive})
+        BYPRODUCTS ${archive} VERBATIM)
+    add_dependencies(dos-archive molvex_com molvex_dos_files)
 endif()
 
 # The Debian package: cpack -G DEB in the build tree.
