@@ -3,18 +3,20 @@
 # the dos-archive target makes molvex-<version>-dos.zip for DOS users.
 include(GNUInstallDirs)
 
-# The man page, with the version and the install paths in it, compressed as Debian ships it.
+# The man page, with the version and the paths in it: in the build tree for `man
+# ./build/molvex.1`, and made again at install time for the prefix it goes under.
 configure_file(doc/molvex.1.in ${CMAKE_BINARY_DIR}/molvex.1 @ONLY)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/molvex.1.gz
-    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/molvex.1 > ${CMAKE_BINARY_DIR}/molvex.1.gz
-    DEPENDS ${CMAKE_BINARY_DIR}/molvex.1 VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
     COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/doc/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
     DEPENDS ${CMAKE_SOURCE_DIR}/doc/changelog VERBATIM)
-add_custom_target(molvex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/molvex.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_target(molvex_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 
 install(TARGETS molvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_BINARY_DIR}/molvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "set(SOURCE ${CMAKE_SOURCE_DIR}/doc/molvex.1.in)
+              set(VERSION ${PROJECT_VERSION})
+              set(DATADIR ${CMAKE_INSTALL_DATADIR})
+              set(MANDIR ${CMAKE_INSTALL_MANDIR})
+              include(${CMAKE_SOURCE_DIR}/doc/install_man.cmake)")
 install(FILES doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The DOS files: 8.3 names, CR LF line ends, code page 437 (the sources are ASCII). Each

@@ -30,6 +30,8 @@ for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/c
     grep -qE " \./$path\$" <<<"$contents" || fail "$deb lacks $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "$deb has no dependencies from dpkg-shlibdeps"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat \
+    | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in $deb"
 echo "packages: $(basename "$deb") and $(basename "$zip") hold what they should; lintian and mandoc find no error"
