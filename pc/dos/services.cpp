@@ -55,8 +55,9 @@ bool bios_check_key(uint16_t ax, uint16_t *pair)
 {
     bool none;
     // SP is never 0, so the test enters the service with ZF clear.
-    asm volatile("test %%sp, %%sp; int $0x16" : "+a"(ax), "=@ccz"(none) : : SCRATCH);
-    *pair = ax;
+    uint16_t answer;
+    asm volatile("mov %2, %%ax; test %%sp, %%sp; int $0x16" : "=a"(answer), "=@ccz"(none) : "ri"(ax) : SCRATCH);
+    *pair = answer;
     return !none;
 }
 
@@ -87,7 +88,10 @@ void dos_terminate(uint8_t code)
 uint8_t far_read8(uint16_t segment, uint16_t offset)
 {
     uint8_t value;
-    asm volatile("mov %1, %%gs; mov %%gs:(%2), %0" : "=q"(value) : "r"(segment), "bSD"(offset));
+    if (__builtin_constant_p(offset))  // a fixed address, such as the BIOS data area's
+        asm volatile("push %1; pop %%gs; mov %%gs:%c2, %0" : "=q"(value) : "ri"(segment), "i"(offset));
+    else
+        asm volatile("push %1; pop %%gs; mov %%gs:(%2), %0" : "=q"(value) : "ri"(segment), "bSD"(offset));
     return value;
 }
 
