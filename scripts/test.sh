@@ -18,10 +18,10 @@ ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 echo "== packages"
 scripts/check-packages.sh build
 
-echo "== the suite under AddressSanitizer and UBSan"
+echo "== the suite under AddressSanitizer and UBSan (the native molvex in tmux and on a pty too)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE dosbox
 
 echo "== fuzzing"
 tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"
