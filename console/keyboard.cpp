@@ -54,7 +54,7 @@ KeyCode key_waiting()
 
 KeyCode poll_key()
 {
-    if (!key_waiting())
+    if (!read_bios_key(true))  // key_waiting's answer, without making the key code
         return 0;
     return key_code((uint16_t)read_bios_key(false));
 }
