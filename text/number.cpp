@@ -14,12 +14,15 @@ int32_t text_to_long(const char *text)
         ++text;
     uint32_t value = 0;  // stays 0 when no digit follows, so the sign needs no digit flag
     for (;;) {
-        uint8_t digit = (uint8_t)(*text++ - '0');
-        if (digit > 9) {
-            digit = (uint8_t)(digit - ('a' - '0') + 10);  // a to f: 10 to 15
-            if (digit < 10 || digit >= base)
-                break;
-        }
+        uint8_t c = (uint8_t)*text++, digit;
+        if (c >= 'a')
+            digit = (uint8_t)(c - 'a' + 10);  // a to f: 10 to 15; any other letter is no digit
+        else if (c > '9')
+            break;
+        else
+            digit = (uint8_t)(c - '0');  // below '0' it wraps past any base
+        if (digit >= base)
+            break;
         value = value * base + digit;
     }
     return (int32_t)(sign == '-' ? 0u - value : value);  // two's complement, as the wrap is
