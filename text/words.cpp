@@ -26,8 +26,10 @@ const char *next_word(const char *at, char *dest)
     while (*at && *at != stop)
         *dest++ = *at++;
     *dest = 0;
-    if (*at && stop != ' ')
-        ++at;  // the closing quote; whatever follows starts the next word
+    // Past the closing quote, or the blank that ended the word (the next scan skips it
+    // anyway): whatever follows a quote starts the next word.
+    if (*at)
+        ++at;
     return at;
 }
 
