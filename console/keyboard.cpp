@@ -33,28 +33,28 @@ KeyCode key_code(uint16_t pair)
     return character ? character : (KeyCode)(0x8000 | pair >> 8);
 }
 
-uint32_t read_bios_key(bool peek)
+int32_t read_bios_key(bool peek)
 {
     uint8_t offset = enhanced_offset();
     if (peek) {
         uint16_t pair;
-        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), &pair) ? KEY_THERE | pair : 0;
+        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), &pair) ? (int32_t)pair : (int32_t)NO_KEY;
     }
     uint16_t key = bios_read_key(READ_KEY + offset);
     if (key >> 8 && (uint8_t)key == 0xE0)
         key &= 0xFF00;  // the separate cursor keys: as the keypad's
-    return KEY_THERE | key;
+    return key;
 }
 
 KeyCode key_waiting()
 {
-    uint32_t peeked = read_bios_key(true);
-    return peeked ? key_code((uint16_t)peeked) : 0;
+    int32_t peeked = read_bios_key(true);
+    return peeked == NO_KEY ? 0 : key_code((uint16_t)peeked);
 }
 
 KeyCode poll_key()
 {
-    if (!read_bios_key(true))  // key_waiting's answer, without making the key code
+    if (read_bios_key(true) == NO_KEY)  // key_waiting's answer, without making the key code
         return 0;
     return key_code((uint16_t)read_bios_key(false));
 }

@@ -7,12 +7,12 @@
 // Never 0: the character code of an ordinary key, 8000h + scan code for an extended one.
 typedef uint16_t KeyCode;
 
-// One call of the BIOS keyboard service, enhanced where the BIOS has it. KEY_THERE with the
-// (scan code in AH, character in AL) pair in the low 16 bits when a key is there: for a
-// read, the next key, with the E0h character of the separate cursor keys made 0; for a
-// peek, the waiting key, which stays queued. 0 when a peek finds none.
-enum : uint32_t { KEY_THERE = 0x10000 };
-uint32_t read_bios_key(bool peek);
+// One call of the BIOS keyboard service, enhanced where the BIOS has it: the (scan code in
+// AH, character in AL) pair, for a read of the next key, with the E0h character of the
+// separate cursor keys made 0; for a peek of the waiting key, which stays queued, or
+// NO_KEY when none waits.
+enum : int32_t { NO_KEY = -1 };
+int32_t read_bios_key(bool peek);
 
 // The key code of a BIOS pair.
 KeyCode key_code(uint16_t pair);
