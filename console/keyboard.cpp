@@ -25,13 +25,14 @@ uint8_t enhanced_offset()
     return !waiting || (uint8_t)pair != UNTOUCHED_AL ? ENHANCED_READ - READ_KEY : 0;
 }
 
-}  // namespace
-
+// The key code of a BIOS pair.
 KeyCode key_code(uint16_t pair)
 {
     uint8_t character = (uint8_t)pair;
     return character ? character : (KeyCode)(0x8000 | pair >> 8);
 }
+
+}  // namespace
 
 int32_t read_bios_key(bool peek)
 {

@@ -14,9 +14,6 @@ typedef uint16_t KeyCode;
 enum : int32_t { NO_KEY = -1 };
 int32_t read_bios_key(bool peek);
 
-// The key code of a BIOS pair.
-KeyCode key_code(uint16_t pair);
-
 KeyCode key_waiting();  // the waiting key, left queued, or 0
 KeyCode poll_key();     // the waiting key, removed, or 0 at once
 KeyCode wait_key();     // the next key, however long it takes

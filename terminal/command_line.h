@@ -1,6 +1,6 @@
 // The command tail a DOS program would get for the words a shell passes.
-#ifndef MOLVEX_PC_TERMINAL_COMMAND_LINE_H
-#define MOLVEX_PC_TERMINAL_COMMAND_LINE_H
+#ifndef MOLVEX_TERMINAL_COMMAND_LINE_H
+#define MOLVEX_TERMINAL_COMMAND_LINE_H
 
 #include <string>
 #include <vector>

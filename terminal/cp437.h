@@ -1,6 +1,6 @@
 // Code page 437, the PC's character set, and UTF-8, the terminal's.
-#ifndef MOLVEX_PC_TERMINAL_CP437_H
-#define MOLVEX_PC_TERMINAL_CP437_H
+#ifndef MOLVEX_TERMINAL_CP437_H
+#define MOLVEX_TERMINAL_CP437_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,11 +1,6 @@
 // The PC screen a terminal window can be: its size within what a text mode holds.
-#ifndef MOLVEX_PC_TERMINAL_GEOMETRY_H
-#define MOLVEX_PC_TERMINAL_GEOMETRY_H
-
-#include <stddef.h>
-#include <stdint.h>
-
-#include <string>
+#ifndef MOLVEX_TERMINAL_GEOMETRY_H
+#define MOLVEX_TERMINAL_GEOMETRY_H
 
 #include "pc/virtual/display.h"
 

@@ -1,6 +1,6 @@
 // The time of day for MS-DOS function 2Ch: the local time.
-#ifndef MOLVEX_PC_TERMINAL_LOCAL_CLOCK_H
-#define MOLVEX_PC_TERMINAL_LOCAL_CLOCK_H
+#ifndef MOLVEX_TERMINAL_LOCAL_CLOCK_H
+#define MOLVEX_TERMINAL_LOCAL_CLOCK_H
 
 #include "pc/virtual/clock.h"
 

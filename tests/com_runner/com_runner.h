@@ -1,7 +1,7 @@
 // Runs the real MOLVEX.COM on the virtual PC: an x86 emulator executes the program, and
 // every int instruction becomes a call of the virtual PC's services.
-#ifndef MOLVEX_TOOLS_COM_RUNNER_H
-#define MOLVEX_TOOLS_COM_RUNNER_H
+#ifndef MOLVEX_TESTS_COM_RUNNER_H
+#define MOLVEX_TESTS_COM_RUNNER_H
 
 #include <stdint.h>
 
