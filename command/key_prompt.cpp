@@ -20,13 +20,6 @@ const char USAGE[] =
     "\r\n"
     "\r\n";
 
-// Reads the next word as a number: its low 16 bits.
-int16_t next_number(const char **at, char *word)
-{
-    *at = next_word(*at, word);
-    return (int16_t)text_to_long(word);
-}
-
 }  // namespace
 
 uint16_t key_prompt(const CommandTail *tail)
@@ -36,17 +29,19 @@ uint16_t key_prompt(const CommandTail *tail)
     static char options[OPTION_CHARS + 1];
     static char key[2];
 
-    if (word_count(tail) != 3) {
+    // One pass over the words: the first two read as numbers, the third straight into
+    // the option list (a word is at most 128 characters, well within it).
+    static int16_t place[2];  // row, col
+    uint16_t words = 0;
+    for (const char *at = tail->text; (at = next_word(at, words == 2 ? options : word)); ++words)
+        if (words < 2)
+            place[words] = (int16_t)text_to_long(word);
+    if (words != 3) {
         print_text(USAGE);
         wait_key_seconds(USAGE_WAIT_SECONDS);
         return USAGE_RESULT;
     }
-    const char *at = tail->text;  // three words: each is there
-    int16_t row = next_number(&at, word);
-    int16_t col = next_number(&at, word);
-    next_word(at, word);
-    copy_bounded(options, word, OPTION_CHARS);
-    set_cursor((uint16_t)row, (uint16_t)col);
+    set_cursor((uint16_t)place[0], (uint16_t)place[1]);
 
     if (!options[0]) {  // no key can match: any key ends the wait instead
         wait_key();

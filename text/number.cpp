@@ -1,6 +1,8 @@
 #include "text/number.h"
 
-int32_t text_to_long(const char *text)
+// Out of line: folded into a caller's word loop it needs more registers than the loop
+// leaves, and real-mode code pays a prefix byte for every 32-bit spill.
+__attribute__((noinline)) int32_t text_to_long(const char *text)
 {
     while (*text == ' ')
         ++text;
