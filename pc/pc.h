@@ -27,7 +27,7 @@ uint16_t dos_get_time(uint8_t *second);      // 2Ch: CH hour, CL minute; DH seco
 [[noreturn]] void dos_terminate(uint8_t code);  // 4Ch: AL the exit code the parent sees
 
 // Far memory. One segment at a time is selected for the 16-bit cell operations (the video
-// memory: FS in real mode); offsets wrap within it and counts are in cells.
+// memory: ES in real mode); offsets wrap within it and counts are in cells.
 uint8_t far_read8(uint16_t segment, uint16_t offset);
 void far_select(uint16_t segment);
 void far_write16(uint16_t offset, uint16_t value);

@@ -82,8 +82,10 @@ void dos_terminate(uint8_t code)
     __builtin_unreachable();
 }
 
-// Far memory: FS holds the selected segment for the whole run; GS serves a single read.
-// Compiled code leaves both alone, and keeps DS = ES = SS on the program's segment.
+// Far memory: ES holds the selected segment for the whole run, so the string instructions
+// reach the video memory with no segment juggling; GS serves a single read. Compiled code
+// never names ES (the assembler front end stops a build whose compiled code would use a
+// string instruction), and keeps DS = SS on the program's segment.
 
 uint8_t far_read8(uint16_t segment, uint16_t offset)
 {
@@ -97,24 +99,23 @@ uint8_t far_read8(uint16_t segment, uint16_t offset)
 
 void far_select(uint16_t segment)
 {
-    asm volatile("mov %0, %%fs" : : "r"(segment));
+    asm volatile("mov %0, %%es" : : "r"(segment));
 }
 
 void far_write16(uint16_t offset, uint16_t value)
 {
-    asm volatile("mov %1, %%fs:(%0)" : : "bSD"(offset), "ri"(value));
+    asm volatile("mov %1, %%es:(%0)" : : "bSD"(offset), "ri"(value));
 }
 
 void far_copy16(uint16_t to, uint16_t from, uint16_t cells)
 {
-    asm volatile("push %%ds; push %%es; push %%fs; pop %%es; push %%fs; pop %%ds; rep movsw; pop %%es; pop %%ds"
+    asm volatile("push %%ds; push %%es; pop %%ds; rep movsw; pop %%ds"
                  : "+D"(to), "+S"(from), "+c"(cells));
 }
 
 void far_fill16(uint16_t to, uint16_t value, uint16_t cells)
 {
-    asm volatile("mov %2, %%ax; push %%es; push %%fs; pop %%es; rep stosw; pop %%es"
-                 : "+D"(to), "+c"(cells) : "ri"(value) : "ax");
+    asm volatile("rep stosw" : "+D"(to), "+c"(cells) : "a"(value));
 }
 
 char *process_tail()

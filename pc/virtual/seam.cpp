@@ -15,7 +15,7 @@ using vpc::Regs;
 vpc::VirtualPc *running;
 jmp_buf halted;
 bool inside_run_core;
-uint16_t selected_segment;  // what FS holds in real mode
+uint16_t selected_segment;  // what ES holds in real mode
 
 // Only trivially destructible frames lie between run_core and here, so the jump is safe.
 Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
