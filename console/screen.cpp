@@ -10,14 +10,15 @@ enum : uint16_t {
     COLOUR_SEGMENT = 0xB800,
     MONO_SEGMENT = 0xB000,
     EQUIPMENT_SEGMENT = 0x0040,
-    EQUIPMENT_OFFSET = 0x0010,  // bits 4-5: initial video mode, 30h monochrome
+    EQUIPMENT_OFFSET = 0x0010,  // bits 4-5: initial video mode
+    MONO_EQUIPMENT = 0x30,      // both bits set: monochrome
 };
 
-uint16_t count_rows(uint8_t mode)
+uint8_t last_row(uint8_t mode)
 {
     if (mode == 7 || !bios_has_ega())
-        return 25;
-    return bios_font_last_row() + 1;
+        return 24;
+    return bios_font_last_row();
 }
 
 // An offset at or past the end of the screen goes to the same column of the last row,
@@ -35,17 +36,17 @@ __attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
 void screen_init()
 {
     uint16_t video = bios_get_video_mode();
-    uint8_t columns = (uint8_t)(video >> 8);
-    screen.max_col = columns - 1;
-    screen.row_bytes = columns * 2;
-    uint16_t rows = count_rows((uint8_t)video);
-    screen.max_row = rows - 1;
-    screen.screen_bytes = rows * screen.row_bytes;
+    uint8_t mode = (uint8_t)video, columns = (uint8_t)(video >> 8);
     // Mode 7 is shown from B000h only, whatever the equipment byte says: a colour adapter
     // put into mode 7 through the BIOS keeps its colour bits there.
-    bool mono = (uint8_t)video == 7 || (far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & 0x30) == 0x30;
+    uint8_t clear_bits = (uint8_t)~far_read8(EQUIPMENT_SEGMENT, EQUIPMENT_OFFSET) & MONO_EQUIPMENT;
+    bool mono = mode == 7 || !clear_bits;
     screen.video_segment = mono ? MONO_SEGMENT : COLOUR_SEGMENT;
     far_select(screen.video_segment);  // every cell operation below reaches the video memory
+    screen.row_bytes = columns * 2;
+    screen.max_col = columns - 1;
+    screen.max_row = last_row(mode);
+    screen.screen_bytes = (screen.max_row + 1) * screen.row_bytes;
     uint16_t cursor = bios_read_cursor(&screen.saved_cursor_shape);
     screen.out_offset = (cursor >> 8) * screen.row_bytes + (uint8_t)cursor * 2;
 }
