@@ -120,6 +120,10 @@ void far_fill16(uint16_t to, uint16_t value, uint16_t cells)
 
 char *process_tail()
 {
-    return (char *)0x81;  // DS is the prefix segment for the whole run
+    // DS is the prefix segment for the whole run. The address comes out of the asm so that
+    // compiled code holds it in a register, not as a 4-byte immediate at every use.
+    char *tail;
+    asm("mov $0x81, %0" : "=r"(tail));
+    return tail;
 }
 }
