@@ -56,7 +56,10 @@ bool bios_check_key(uint16_t ax, uint16_t *pair)
     bool none;
     // SP is never 0, so the test enters the service with ZF clear.
     uint16_t answer;
-    asm volatile("mov %2, %%ax; test %%sp, %%sp; int $0x16" : "=a"(answer), "=@ccz"(none) : "ri"(ax) : SCRATCH);
+    if (__builtin_constant_p(ax))
+        asm volatile("mov %2, %%ax; test %%sp, %%sp; int $0x16" : "=a"(answer), "=@ccz"(none) : "i"(ax) : SCRATCH);
+    else
+        asm volatile("test %%sp, %%sp; int $0x16" : "=a"(answer), "=@ccz"(none) : "a"(ax) : SCRATCH);
     *pair = answer;
     return !none;
 }
@@ -78,7 +81,7 @@ uint16_t dos_get_time(uint8_t *second)
 
 void dos_terminate(uint8_t code)
 {
-    asm volatile("int $0x21" : : "a"((uint16_t)(0x4C00 | code)));
+    asm volatile("mov $0x4c, %%ah; int $0x21" : : "a"(code));
     __builtin_unreachable();
 }
 
