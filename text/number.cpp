@@ -6,7 +6,7 @@ __attribute__((noinline)) int32_t text_to_long(const char *text)
 {
     while (*text == ' ')
         ++text;
-    uint8_t base = 10;
+    uint32_t base = 10;
     if (*text == '0' && *++text == 'x') {
         ++text;
         base = 16;
@@ -16,7 +16,7 @@ __attribute__((noinline)) int32_t text_to_long(const char *text)
         ++text;
     uint32_t value = 0;  // stays 0 when no digit follows, so the sign needs no digit flag
     for (;;) {
-        uint8_t c = (uint8_t)*text++, digit;
+        uint8_t c = (uint8_t)*text, digit;
         if (c >= 'a')
             digit = (uint8_t)(c - 'a' + 10);  // a to f: 10 to 15; any other letter is no digit
         else if (c > '9')
@@ -26,6 +26,7 @@ __attribute__((noinline)) int32_t text_to_long(const char *text)
         if (digit >= base)
             break;
         value = value * base + digit;
+        ++text;
     }
     return (int32_t)(sign == '-' ? 0u - value : value);  // two's complement, as the wrap is
 }

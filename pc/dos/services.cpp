@@ -42,8 +42,9 @@ uint16_t bios_read_cursor(uint16_t *shape)
 
 void bios_set_cursor_position(uint8_t row, uint8_t col)
 {
-    asm volatile("mov $0x02, %%ah; xor %%bh, %%bh; int $0x10"
-                 : : "d"((uint16_t)(row << 8 | col)) : "ax", "bx", SCRATCH);
+    // The row comes in CL and goes to DH here: the compiler would build DX in 32 bits.
+    asm volatile("mov %1, %%dh; mov $0x02, %%ah; xor %%bh, %%bh; int $0x10"
+                 : "+d"(col) : "c"(row) : "ax", "bx", SCRATCH);
 }
 
 void bios_set_cursor_shape(uint16_t shape)
