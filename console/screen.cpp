@@ -91,7 +91,7 @@ void new_line()
 
 void scroll_up()
 {
-    uint16_t columns = screen.row_bytes / 2;
-    far_copy16(0, screen.row_bytes, columns * screen.max_row);
-    far_fill16(screen.screen_bytes - screen.row_bytes, (uint16_t)(ScreenState::text_attr << 8 | ' '), columns);
+    uint16_t last_row = screen.screen_bytes - screen.row_bytes;  // offset of the last row
+    far_copy16(0, screen.row_bytes, last_row / 2);  // the cells of every row but the first
+    far_fill16(last_row, (uint16_t)(ScreenState::text_attr << 8 | ' '), screen.row_bytes / 2);
 }

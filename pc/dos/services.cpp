@@ -119,7 +119,7 @@ void far_copy16(uint16_t to, uint16_t from, uint16_t cells)
 
 void far_fill16(uint16_t to, uint16_t value, uint16_t cells)
 {
-    asm volatile("rep stosw" : "+D"(to), "+c"(cells) : "a"(value));
+    asm volatile("mov %2, %%ax; rep stosw" : "+D"(to), "+c"(cells) : "ri"(value) : "ax");
 }
 
 char *process_tail()
