@@ -32,7 +32,7 @@ uint16_t key_prompt(const CommandTail *tail)
     // One pass over the words: the first two read as numbers, the third straight into
     // the option list (a word is at most 128 characters, well within it).
     static int16_t place[2];  // row, col
-    uint16_t words = 0;
+    unsigned words = 0;
     for (const char *at = tail->text; (at = next_word(at, words == 2 ? options : word)); ++words)
         if (words < 2)
             place[words] = (int16_t)text_to_long(word);

@@ -32,9 +32,13 @@ KeyCode key_code(uint16_t pair)
     return character ? character : (KeyCode)(0x8000 | pair >> 8);
 }
 
-}  // namespace
-
-int32_t read_bios_key(bool peek)
+// One call of the BIOS keyboard service, enhanced where the BIOS has it: the (scan code in
+// AH, character in AL) pair, for a read of the next key, with the E0h character of the
+// separate cursor keys made 0; for a peek of the waiting key, which stays queued, or
+// NO_KEY when none waits. Folded into each caller, where `peek` is a constant: the call
+// would cost more than the branch it leaves out.
+enum : int32_t { NO_KEY = -1 };
+[[gnu::always_inline]] inline int32_t read_bios_key(bool peek)
 {
     uint8_t offset = enhanced_offset();
     if (peek) {
@@ -46,6 +50,8 @@ int32_t read_bios_key(bool peek)
         key &= 0xFF00;  // the separate cursor keys: as the keypad's
     return key;
 }
+
+}  // namespace
 
 KeyCode key_waiting()
 {

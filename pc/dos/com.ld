@@ -19,4 +19,4 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
-ASSERT(__file_end - 0x100 <= 1120, "MOLVEX.COM is over its 1,120-byte budget")
+ASSERT(__file_end - 0x100 <= 1088, "MOLVEX.COM is over its 1,088-byte budget")
