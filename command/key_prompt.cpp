@@ -8,8 +8,6 @@
 
 namespace {
 
-enum : uint16_t { OPTION_CHARS = 255 };
-
 // The usage text, each line begun by a new line and the whole ended by one: printed from
 // the cursor, it leaves the rows below the text lines as they were.
 const char USAGE[] =
@@ -26,16 +24,17 @@ uint16_t key_prompt(const CommandTail *tail)
 {
     // Static rather than on the stack only because real-mode code reaches them in fewer bytes.
     static char word[256];
-    static char options[OPTION_CHARS + 1];
     static char key[2];
 
-    // One pass over the words: the first two read as numbers, the third straight into
-    // the option list (a word is at most 128 characters, well within it).
+    // One pass over the words, the first two read as numbers. The search that finds no
+    // word leaves the last in place, so with three the word buffer ends holding the option
+    // list (at most 128 characters, well within the 255 a list may have).
     static int16_t place[2];  // row, col
     unsigned words = 0;
-    for (const char *at = tail->text; (at = next_word(at, words == 2 ? options : word)); ++words)
+    for (const char *at = tail->text; (at = next_word(at, word)); ++words)
         if (words < 2)
             place[words] = (int16_t)text_to_long(word);
+    const char *options = word;
     if (words != 3) {
         print_text(USAGE);
         wait_key_seconds(USAGE_WAIT_SECONDS);

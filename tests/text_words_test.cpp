@@ -87,6 +87,18 @@ TEST(FetchWord, FindsNothingPastAnUnclosedQuote)
     EXPECT_STREQ(word, "");
 }
 
+TEST(NextWord, WalksTheWordsAndLeavesTheLastInPlaceAtTheEnd)
+{
+    TailArea area("10 'a b'x");
+    const char *at = normalise_tail(area.bytes)->text;
+    char word[WORD_BYTES];
+    std::vector<std::string> seen;
+    while ((at = next_word(at, word)))
+        seen.push_back(word);
+    EXPECT_EQ(seen, (std::vector<std::string>{"10", "a b", "x"}));
+    EXPECT_STREQ(word, "x") << "the search that finds no word leaves the last one";
+}
+
 TEST(NormaliseTail, DropsLeadingBlanksAndEndsAtTheCr)
 {
     TailArea area("   10 20 yn\rjunk after");

@@ -17,7 +17,6 @@ const char *next_word(const char *at, char *dest)
 {
     while (*at == ' ')
         ++at;
-    *dest = 0;
     if (!*at)
         return 0;
     char stop = ' ';
@@ -44,7 +43,10 @@ uint16_t word_count(const CommandTail *tail)
 
 void fetch_word(const CommandTail *tail, uint16_t n, char *dest)
 {
-    *dest = 0;  // word 0, and any word past the last: the empty string
-    for (const char *at = tail->text; n-- && at; )
+    const char *at = tail->text;
+    *dest = 0;  // word 0
+    while (n-- && at)
         at = next_word(at, dest);
+    if (!at)
+        *dest = 0;  // a word past the last
 }

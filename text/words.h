@@ -31,7 +31,7 @@ void fetch_word(const CommandTail *tail, uint16_t n, char *dest);
 
 // The words one after another, in one pass: copies the word that starts at or after `at`
 // (at first, the tail's text) into dest, which holds WORD_BYTES, and returns where the next
-// one is looked for; null, with dest empty, when no word is left.
+// one is looked for; null, with dest untouched, when no word is left.
 const char *next_word(const char *at, char *dest);
 
 #endif
