@@ -6,6 +6,7 @@ SECTIONS
     . = 0x100;
     .text : {
         KEEP(*(.text.start))
+        KEEP(*(.text.dos_entry))  /* the entry stub runs on into it */
         *(.text .text.*)
     }
     .rodata : { *(.rodata .rodata.*) }
@@ -19,4 +20,5 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
+ASSERT(dos_entry == start_end, "dos_entry must follow the entry stub, which runs on into it")
 ASSERT(__file_end - 0x100 <= 1088, "MOLVEX.COM is over its 1,088-byte budget")

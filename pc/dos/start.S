@@ -21,17 +21,18 @@ _start:
     pushf
     pop %ax
     test $0x70, %ah
-    jz old_cpu
-cpu_ok:
-    movzwl %sp, %esp        # compiled code addresses the stack through ESP
-    cld                     # (the program's memory is left as MS-DOS found it: nothing
-    jmp dos_entry           # is read before it is written) and never returns
+    jnz cpu_ok
 old_cpu:
     mov $need_386, %dx      # MS-DOS 09h: write the $-ended string at DS:DX
     mov $0x09, %ah
     int $0x21
     mov $0x4cff, %ax        # MS-DOS 4Ch: end with errorlevel 255
     int $0x21
-
 need_386:
     .ascii "Needs a 386 or later.\r\n$"
+cpu_ok:
+    movzwl %sp, %esp        # compiled code addresses the stack through ESP
+    cld                     # (the program's memory is left as MS-DOS found it: nothing
+                            # is read before it is written)
+    .globl start_end
+start_end:                  # dos_entry follows, placed here by com.ld, and never returns
