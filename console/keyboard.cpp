@@ -46,7 +46,7 @@ enum : int32_t { NO_KEY = -1 };
         return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), &pair) ? (int32_t)pair : (int32_t)NO_KEY;
     }
     uint16_t key = bios_read_key(READ_KEY + offset);
-    if (key >> 8 && (uint8_t)key == 0xE0)
+    if (key > 0xFF && (uint8_t)key == 0xE0)
         key &= 0xFF00;  // the separate cursor keys: as the keypad's
     return key;
 }

@@ -27,8 +27,9 @@ __attribute__((noinline)) uint16_t keep_on_screen(uint16_t offset)
 {
     if (offset < screen.screen_bytes)
         return offset;
+    offset = screen.screen_bytes - screen.row_bytes + offset % screen.row_bytes;
     scroll_up();
-    return screen.screen_bytes - screen.row_bytes + offset % screen.row_bytes;
+    return offset;
 }
 
 }  // namespace
