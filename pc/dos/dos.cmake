@@ -6,9 +6,10 @@ set(MOLVEX_DOS_FLAGS
     -fno-threadsafe-statics -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program
     -ffunction-sections -fdata-sections
     # Passes that trade bytes for speed in 16-bit code, where every 32-bit operation costs a
-    # prefix byte: turned off, each one measured on MOLVEX.COM (1,355 -> 1,297 bytes in all).
-    -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-move-loop-invariants
-    -fno-shrink-wrap -fno-tree-fre -fno-ssa-phiopt -fno-forward-propagate
+    # prefix byte: turned off, each one measured on MOLVEX.COM and kept only while it saves
+    # bytes (1,142 bytes with all of them on, 1,052 with these off).
+    -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-ssa-phiopt
+    -fno-tree-pre
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 
