@@ -3,8 +3,10 @@ set(MOLVEX_DOS_FLAGS
     -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -nostdlib
     -mregparm=3 -mrtd -fno-pic -fomit-frame-pointer -fno-stack-protector -fcf-protection=none
     -mno-mmx -mno-sse -mpreferred-stack-boundary=2 -fno-asynchronous-unwind-tables
-    -fno-threadsafe-statics -fcall-used-esi -fcall-used-edi -malign-data=abi -fwhole-program
-    -ffunction-sections -fdata-sections
+    -fno-threadsafe-statics -malign-data=abi -fwhole-program -ffunction-sections -fdata-sections
+    # EBX, ESI and EDI left to each function to use freely rather than saved with prefixed
+    # pushes and pops; the services name them as clobbered where a BIOS may change them.
+    -fcall-used-ebx -fcall-used-esi -fcall-used-edi
     # Passes that trade bytes for speed in 16-bit code, where every 32-bit operation costs a
     # prefix byte: turned off, each one measured on MOLVEX.COM and kept only while it saves
     # bytes (1,142 bytes with all of them on, 1,052 with these off).
