@@ -66,19 +66,21 @@ void set_cursor(uint16_t row, uint16_t col)
 
 void print_text(const char *text)
 {
-    uint16_t offset = keep_on_screen(screen.out_offset);  // a cursor left below the screen at start-up
-    for (uint8_t c; (c = (uint8_t)*text); ++text) {
-        if (c == '\r') {
+    uint16_t offset = screen.out_offset;
+    // Kept on the screen before each byte, which also takes in a cursor left below the
+    // screen at start-up, and after the last.
+    for (uint8_t c;; ++text) {
+        offset = keep_on_screen(offset);
+        if (!(c = (uint8_t)*text))
+            break;
+        if (c == '\r')
             offset -= offset % screen.row_bytes;
-            continue;
-        }
-        if (c == '\n') {
+        else if (c == '\n')
             offset += screen.row_bytes;
-        } else {
+        else {
             far_write16(offset, (uint16_t)(ScreenState::text_attr << 8 | c));
             offset += 2;
         }
-        offset = keep_on_screen(offset);
     }
     screen.out_offset = offset;
     bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),
