@@ -42,13 +42,12 @@ uint16_t key_prompt(const CommandTail *tail)
     }
     set_cursor((uint16_t)place[0], (uint16_t)place[1]);
 
-    if (!options[0]) {  // no key can match: any key ends the wait instead
-        wait_key();
-        return EMPTY_LIST_RESULT;
-    }
     uint16_t position;
     do {
-        char_to_string(key, wait_key());  // the key's low byte: the scan code if extended
+        KeyCode pressed = wait_key();
+        if (!options[0])
+            return EMPTY_LIST_RESULT;  // no key can match: any key ends the wait instead
+        char_to_string(key, pressed);  // the key's low byte: the scan code if extended
     } while (!(position = position_of(key, options)));
     return position;
 }
