@@ -121,6 +121,9 @@ TEST_P(OnTheCpu, RunsOnA386OrSaysItNeedsOne)
     vpc::ComRun run = vpc::run_com(pc, vpc::read_com_file(MOLVEX_COM_PATH), options);
     ASSERT_EQ(run.halt, Halt::Exited) << run.fault;
     if (c.runs) {
+        const uint16_t IF_IOPL_NT = 0x7200;  // what the check's flags test loads
+        EXPECT_EQ(run.flags_at_first_int & IF_IOPL_NT, run.entry_flags & IF_IOPL_NT)
+            << "the check leaves interrupts enabled and the flags as it found them";
         EXPECT_EQ(pc.exit_code(), 2);
         EXPECT_EQ(pc.standard_output(), "");
         EXPECT_EQ(pc.display().cursor_row(), 3);

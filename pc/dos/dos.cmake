@@ -11,7 +11,7 @@ set(MOLVEX_DOS_FLAGS
     # prefix byte: turned off, each one measured on MOLVEX.COM and kept only while it saves
     # bytes (1,142 bytes with all of them on, 1,052 with these off).
     -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-ssa-phiopt
-    -fno-tree-pre
+    -fno-tree-pre -fno-tree-fre
     -B${CMAKE_SOURCE_DIR}/pc/dos/toolchain/
     -Wall -Wextra -Werror)
 

@@ -15,11 +15,13 @@ _start:
     .byte 0x0f, 0x01, 0xe0  # smsw %ax (a 286 instruction): protected mode, so a 386 in
     test $1, %al            # virtual-8086 mode under a memory manager, whose flags say little
     jnz cpu_ok
+    pushf                   # the flags as MS-DOS gave them, interrupts enabled
     mov $0x70, %ah          # a 286 in real mode keeps FLAGS bits 12-14 clear
     push %ax
-    popf
+    popf                    # (interrupts off, IOPL 3 and NT for the moment)
     pushf
     pop %ax
+    popf                    # put back as they were
     test $0x70, %ah
     jnz cpu_ok
 old_cpu:

@@ -15,6 +15,7 @@ namespace {
 const uint32_t CONVENTIONAL_START = 0x500;   // past the vectors and the BIOS data area
 const uint32_t CONVENTIONAL_END = 0xA0000;   // video memory starts here
 const uint32_t ZF = 1u << 6;
+const uint16_t ENTRY_FLAGS = 0x0202;  // IF and the always-set bit 1, as MS-DOS starts a program
 
 struct Session {
     uc_engine *uc = nullptr;
@@ -23,6 +24,7 @@ struct Session {
     uint32_t recent[16] = {};  // linear addresses of the latest instructions
     uint32_t image_start = 0, image_end = 0;
     CpuModel *cpu = nullptr;
+    bool seen_int = false;
 };
 
 std::string recent_trail(const Session &s)
@@ -54,6 +56,10 @@ void on_interrupt(uc_engine *uc, uint32_t vector, void *user)
     Session &s = *static_cast<Session *>(user);
     uint32_t eflags = 0;  // in 16-bit mode the flags go as a 32-bit value
     uc_reg_read(uc, UC_X86_REG_EFLAGS, &eflags);
+    if (!s.seen_int) {
+        s.seen_int = true;
+        s.run->flags_at_first_int = (uint16_t)eflags;
+    }
     Regs r = {};
     r.ax = read_reg16(uc, UC_X86_REG_AX);
     r.bx = read_reg16(uc, UC_X86_REG_BX);
@@ -150,6 +156,9 @@ ComRun run_com(VirtualPc &pc, const std::vector<uint8_t> &image, const ComOption
     for (int reg : {UC_X86_REG_CS, UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_SS})
         write_reg16(s.uc, reg, segment);
     write_reg16(s.uc, UC_X86_REG_SP, 0xFFFE);
+    uint32_t entry_flags = ENTRY_FLAGS;
+    uc_reg_write(s.uc, UC_X86_REG_EFLAGS, &entry_flags);
+    run.entry_flags = ENTRY_FLAGS;
 
     uc_hook interrupt_hook, count_hook;
     uc_hook_add(s.uc, &interrupt_hook, UC_HOOK_INTR, (void *)on_interrupt, &s, 1, 0);
