@@ -22,13 +22,16 @@ const char *next_word(const char *at, char *dest)
     char stop = ' ';
     if (*at == '"' || *at == '\'')
         stop = *at++;
-    while (*at && *at != stop)
-        *dest++ = *at++;
-    *dest = 0;
-    // Past the closing quote, or the blank that ended the word (the next scan skips it
-    // anyway): whatever follows a quote starts the next word.
-    if (*at)
+    // Each byte is stepped past as it is read, the closing quote or the blank that ends the
+    // word too (the next scan skips a blank anyway): whatever follows a quote starts the
+    // next word.
+    for (char c; (c = *at); ) {
         ++at;
+        if (c == stop)
+            break;
+        *dest++ = c;
+    }
+    *dest = 0;
     return at;
 }
 
