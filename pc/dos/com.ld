@@ -21,4 +21,4 @@ SECTIONS
 }
 
 ASSERT(dos_entry == start_end, "dos_entry must follow the entry stub, which runs on into it")
-ASSERT(__file_end - 0x100 <= 1088, "MOLVEX.COM is over its 1,088-byte budget")
+ASSERT(__file_end - 0x100 <= 1024, "MOLVEX.COM is over its 1 KiB budget")
