@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pc/virtual/key_events.h"
+#include "pc/virtual/key_translation.h"
 #include "terminal/cp437.h"
 
 namespace term {
@@ -13,52 +13,34 @@ namespace {
 
 const uint8_t ESC = 0x1B;
 
-// The xterm modifier parameter, less one, as bits. A PC keyboard gives Alt precedence over
-// Ctrl, and Ctrl over Shift, when more than one is held.
-enum : unsigned { SHIFT = 1, ALT = 2, CTRL = 4 };
+using vpc::KeyPress;
+using vpc::PcKey;
 
-KeyEvent function_key(int n, unsigned modifiers)  // F1 to F12
+bool keystroke(const KeyPress &press, KeyEvent *key) { return vpc::bios_keystroke(press, key); }
+
+bool function_key(int n, unsigned modifiers, KeyEvent *key)  // F1 to F12
 {
-    bool low = n <= 10;
-    uint8_t first = modifiers & ALT ? (low ? 0x68 : 0x8B)
-                    : modifiers & CTRL ? (low ? 0x5E : 0x89)
-                    : modifiers & SHIFT ? (low ? 0x54 : 0x87)
-                                        : (low ? vpc::SCAN_F1 : vpc::SCAN_F11);
-    return vpc::extended((uint8_t)(first + (low ? n - 1 : n - 11)));
+    return keystroke(vpc::key_press((PcKey)((int)PcKey::F1 + n - 1), (uint8_t)modifiers), key);
 }
 
-// The separate cursor and editing keys: plain and with Shift as E0h keys, with Ctrl as E0h
-// keys of their own scan codes, with Alt as extended keys.
-struct EditingKey {
-    uint8_t plain, ctrl, alt;
-};
-
-const EditingKey UP = {vpc::SCAN_UP, 0x8D, 0x98}, DOWN = {vpc::SCAN_DOWN, 0x91, 0xA0},
-                 LEFT = {vpc::SCAN_LEFT, 0x73, 0x9B}, RIGHT = {vpc::SCAN_RIGHT, 0x74, 0x9D},
-                 HOME = {vpc::SCAN_HOME, 0x77, 0x97}, END = {vpc::SCAN_END, 0x75, 0x9F},
-                 PAGE_UP = {vpc::SCAN_PAGE_UP, 0x84, 0x99}, PAGE_DOWN = {vpc::SCAN_PAGE_DOWN, 0x76, 0xA1},
-                 INSERT = {vpc::SCAN_INSERT, 0x92, 0xA2}, DELETE = {vpc::SCAN_DELETE, 0x93, 0xA3};
-
-KeyEvent editing_key(const EditingKey &key, unsigned modifiers)
+bool editing_key(PcKey which, unsigned modifiers, KeyEvent *key)
 {
-    if (modifiers & ALT)
-        return vpc::extended(key.alt);
-    return vpc::cursor_key(modifiers & CTRL ? key.ctrl : key.plain);
+    return keystroke(vpc::key_press(which, (uint8_t)modifiers), key);
 }
 
 // Keys ending in a letter: CSI A or SS3 A and the like.
 bool letter_key(uint8_t final, unsigned modifiers, KeyEvent *key)
 {
     switch (final) {
-    case 'A': *key = editing_key(UP, modifiers); return true;
-    case 'B': *key = editing_key(DOWN, modifiers); return true;
-    case 'C': *key = editing_key(RIGHT, modifiers); return true;
-    case 'D': *key = editing_key(LEFT, modifiers); return true;
-    case 'H': *key = editing_key(HOME, modifiers); return true;
-    case 'F': *key = editing_key(END, modifiers); return true;
-    case 'P': case 'Q': case 'R': case 'S': *key = function_key(final - 'P' + 1, modifiers); return true;
-    case 'M': *key = vpc::typed('\r'); return true;          // keypad Enter
-    case 'Z': *key = vpc::extended(0x0F); return true;       // Shift+Tab
+    case 'A': return editing_key(PcKey::Up, modifiers, key);
+    case 'B': return editing_key(PcKey::Down, modifiers, key);
+    case 'C': return editing_key(PcKey::Right, modifiers, key);
+    case 'D': return editing_key(PcKey::Left, modifiers, key);
+    case 'H': return editing_key(PcKey::Home, modifiers, key);
+    case 'F': return editing_key(PcKey::End, modifiers, key);
+    case 'P': case 'Q': case 'R': case 'S': return function_key(final - 'P' + 1, modifiers, key);
+    case 'M': return editing_key(PcKey::KeypadEnter, modifiers, key);
+    case 'Z': return editing_key(PcKey::Tab, vpc::MOD_SHIFT, key);  // Shift+Tab
     default: return false;
     }
 }
@@ -67,47 +49,30 @@ bool letter_key(uint8_t final, unsigned modifiers, KeyEvent *key)
 bool tilde_key(unsigned n, unsigned modifiers, KeyEvent *key)
 {
     switch (n) {
-    case 1: case 7: *key = editing_key(HOME, modifiers); return true;
-    case 2: *key = editing_key(INSERT, modifiers); return true;
-    case 3: *key = editing_key(DELETE, modifiers); return true;
-    case 4: case 8: *key = editing_key(END, modifiers); return true;
-    case 5: *key = editing_key(PAGE_UP, modifiers); return true;
-    case 6: *key = editing_key(PAGE_DOWN, modifiers); return true;
+    case 1: case 7: return editing_key(PcKey::Home, modifiers, key);
+    case 2: return editing_key(PcKey::Insert, modifiers, key);
+    case 3: return editing_key(PcKey::Delete, modifiers, key);
+    case 4: case 8: return editing_key(PcKey::End, modifiers, key);
+    case 5: return editing_key(PcKey::PageUp, modifiers, key);
+    case 6: return editing_key(PcKey::PageDown, modifiers, key);
     }
     static const unsigned function_numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
-    for (int f = 0; f < 12; ++f) {
-        if (function_numbers[f] == n) {
-            *key = function_key(f + 1, modifiers);
-            return true;
-        }
-    }
+    for (int f = 0; f < 12; ++f)
+        if (function_numbers[f] == n)
+            return function_key(f + 1, modifiers, key);
     return false;
 }
 
-// The keystroke of one byte below 80h.
-KeyEvent ascii_key(uint8_t c)
+// The key one byte below 80h stands for, with the modifiers given.
+bool ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key)
 {
-    if (c == 0x7F || c == '\b')
-        return KeyEvent{0x0E, 0x08};  // Backspace
-    if (c == 0)
-        return KeyEvent{0x03, 0x00};  // Ctrl+@
-    return vpc::typed((char)c);
-}
-
-// Alt with a key typed as ESC and the key: the key's scan code and character 0, but for the
-// digit row, whose Alt forms have scan codes of their own (Alt+1 78h ... Alt+= 83h).
-bool alt_key(uint8_t c, KeyEvent *key)
-{
-    static const char DIGIT_ROW[] = "1234567890-=";
-    for (int i = 0; DIGIT_ROW[i]; ++i) {
-        if (DIGIT_ROW[i] == c) {
-            *key = vpc::extended((uint8_t)(0x78 + i));
-            return true;
-        }
+    switch (c) {
+    case 0x7F: case '\b': return keystroke(vpc::key_press(PcKey::Backspace, modifiers), key);
+    case '\r': return keystroke(vpc::key_press(PcKey::Enter, modifiers), key);
+    case '\t': return keystroke(vpc::key_press(PcKey::Tab, modifiers), key);
+    case ESC: return keystroke(vpc::key_press(PcKey::Escape, modifiers), key);
+    default: return keystroke(vpc::character_press(c, modifiers), key);
     }
-    uint8_t scan = ascii_key(c).scan;
-    *key = vpc::extended(scan);
-    return scan != 0;
 }
 
 // Finds a cursor position report (ESC [ row ; col R) in what the terminal sent. Returns
@@ -190,9 +155,8 @@ KeyDecoder::Step KeyDecoder::decode(KeyEvent *key, size_t *used, bool paused)
     if (first == ESC)
         return escape(key, used, paused);
     if (first < 0x80) {
-        *key = ascii_key(first);
         *used = 1;
-        return Step::Key;
+        return ascii_key(first, 0, key) ? Step::Key : Step::Skip;
     }
     return text(key, used, paused);
 }
@@ -202,9 +166,8 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
     if (bytes_.size() == 1) {
         if (!paused)
             return Step::Wait;
-        *key = vpc::typed((char)ESC);
         *used = 1;
-        return Step::Key;
+        return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
     }
     uint8_t second = bytes_[1];
     if (second == '[') {
@@ -217,17 +180,16 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
     }
     if (second == 'O') {
         if (bytes_.size() < 3)
-            return paused ? (*key = vpc::extended(0x18), *used = 2, Step::Key) : Step::Wait;  // Alt+O
+            return paused ? (*used = 2, ascii_key('O', vpc::MOD_ALT, key) ? Step::Key : Step::Skip) : Step::Wait;
         *used = 3;
         return letter_key(bytes_[2], 0, key) ? Step::Key : Step::Skip;
     }
     if (second == ESC || second >= 0x80) {  // Escape, then whatever follows on its own
-        *key = vpc::typed((char)ESC);
         *used = 1;
-        return Step::Key;
+        return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
     }
-    *used = 2;
-    return alt_key(second, key) ? Step::Key : Step::Skip;
+    *used = 2;  // Alt with a key typed as ESC and the key
+    return ascii_key(second, vpc::MOD_ALT, key) ? Step::Key : Step::Skip;
 }
 
 // CSI: ESC [, parameters 30h-3Fh, intermediates 20h-2Fh, a final byte 40h-7Eh. A key's
@@ -241,8 +203,7 @@ KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used)
         uint8_t f = bytes_[3];
         if (f < 'A' || f > 'E')
             return Step::Skip;
-        *key = function_key(f - 'A' + 1, 0);
-        return Step::Key;
+        return function_key(f - 'A' + 1, 0, key) ? Step::Key : Step::Skip;
     }
     unsigned numbers[2] = {0, 0};
     unsigned count = 0;  // parameters begun
@@ -301,7 +262,7 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
     if (c == 0xFFFFFFFF)
         return Step::Skip;  // no character at all
     int byte = unicode_to_cp437(c);
-    *key = byte > 0 ? KeyEvent{0x00, (uint8_t)byte} : UNMATCHED_KEY;
+    vpc::bios_keystroke(byte > 0 ? vpc::character_press((uint8_t)byte) : vpc::key_press(PcKey::Unmatched), key);
     return Step::Key;
 }
 

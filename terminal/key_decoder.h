@@ -12,10 +12,6 @@
 
 namespace term {
 
-// A key the PC keyboard has no counterpart for (a character code page 437 lacks): it ends
-// a wait for any key and matches no option.
-constexpr vpc::KeyEvent UNMATCHED_KEY = {0x00, 0x00};
-
 class KeyDecoder {
 public:
     void feed(uint8_t byte) { bytes_.push_back(byte); }

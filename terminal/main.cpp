@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
 #include "terminal/command_line.h"
 #include "terminal/cp437.h"
@@ -69,7 +70,7 @@ int main(int argc, char **argv)
     pc.display().observer = &screen;
     pc.set_command_tail(tail);
 
-    vpc::Halt halt = vpc::run_core(pc);
+    vpc::Halt halt = vpc::run_core(pc, program_start);
     screen.flush();
     query.settle();
     tty.restore();

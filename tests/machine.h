@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
 #include "tests/com_runner/com_runner.h"
 #include "tests/scripted_keys.h"
@@ -39,7 +40,7 @@ struct Machine {
     vpc::Halt run(Target target, const vpc::ComOptions &options = {})
     {
         if (target == Target::HostCore) {
-            vpc::Halt halt = vpc::run_core(pc);
+            vpc::Halt halt = vpc::run_core(pc, program_start);
             fault = pc.fault();
             vpc::attach(&pc);
             return halt;

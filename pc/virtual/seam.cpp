@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "command/process.h"
 #include "pc/pc.h"
 #include "pc/virtual/virtual_pc.h"
 
@@ -17,7 +16,12 @@ jmp_buf halted;
 bool inside_run_core;
 uint16_t selected_segment;  // what ES holds in real mode
 
-// Only trivially destructible frames lie between run_core and here, so the jump is safe.
+// A halt (MS-DOS function 4Ch, a fault, a stall) jumps from here straight back to
+// run_core, past every frame in between without running a destructor. That is safe only
+// while each of those frames is trivially destructible: the core's are (it is freestanding
+// code with no objects that own anything), and so are this file's. A core function that
+// held an object with a destructor across a service call, or a service here that built a
+// std::string before raising, would break the rule and leak or worse.
 Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
 {
     Regs r = {};
@@ -44,7 +48,7 @@ Regs video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
 
 namespace vpc {
 
-Halt run_core(VirtualPc &pc)
+Halt run_core(VirtualPc &pc, void (*program_start)())
 {
     attach(&pc);
     inside_run_core = true;

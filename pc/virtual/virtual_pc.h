@@ -75,8 +75,9 @@ private:
     std::string standard_output_;
 };
 
-// Runs the core, compiled for this host, on pc until it halts.
-Halt run_core(VirtualPc &pc);
+// Runs the core, compiled for this host, on pc until it halts: program_start is its
+// entry, as the loader enters it on a real PC. The virtual PC links no core of its own.
+Halt run_core(VirtualPc &pc, void (*program_start)());
 
 // Sends the core's calls to pc (or to none), for a test that calls core operations one by
 // one rather than running the whole program.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/scripted_keys.h"
+#include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
 #include "text/words.h"
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         keys.add(vpc::KeyEvent{data[at], data[at + 1]}, data[at + 2]);
 
     std::vector<uint8_t> before(pc.memory().data(), pc.memory().data() + vpc::Memory::SIZE);
-    vpc::Halt halt = vpc::run_core(pc);
+    vpc::Halt halt = vpc::run_core(pc, program_start);
     require(halt == vpc::Halt::Exited || halt == vpc::Halt::Stalled);
 
     // Memory: only the screen and the tail area (rewritten in place) may change.
