@@ -40,7 +40,7 @@ bool letter_key(uint8_t final, unsigned modifiers, KeyEvent *key)
     case 'F': return editing_key(PcKey::End, modifiers, key);
     case 'P': case 'Q': case 'R': case 'S': return function_key(final - 'P' + 1, modifiers, key);
     case 'M': return editing_key(PcKey::KeypadEnter, modifiers, key);
-    case 'Z': return editing_key(PcKey::Tab, vpc::MOD_SHIFT, key);  // Shift+Tab
+    case 'Z': return editing_key(PcKey::Tab, vpc::HELD_SHIFT, key);  // Shift+Tab
     default: return false;
     }
 }
@@ -180,7 +180,7 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
     }
     if (second == 'O') {
         if (bytes_.size() < 3)
-            return paused ? (*used = 2, ascii_key('O', vpc::MOD_ALT, key) ? Step::Key : Step::Skip) : Step::Wait;
+            return paused ? (*used = 2, ascii_key('O', vpc::HELD_ALT, key) ? Step::Key : Step::Skip) : Step::Wait;
         *used = 3;
         return letter_key(bytes_[2], 0, key) ? Step::Key : Step::Skip;
     }
@@ -189,7 +189,7 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
         return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
     }
     *used = 2;  // Alt with a key typed as ESC and the key
-    return ascii_key(second, vpc::MOD_ALT, key) ? Step::Key : Step::Skip;
+    return ascii_key(second, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
 }
 
 // CSI: ESC [, parameters 30h-3Fh, intermediates 20h-2Fh, a final byte 40h-7Eh. A key's

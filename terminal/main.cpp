@@ -9,7 +9,7 @@
 #include "pc/virtual/virtual_pc.h"
 #include "terminal/command_line.h"
 #include "terminal/cp437.h"
-#include "terminal/geometry.h"
+#include "pc/virtual/window_geometry.h"
 #include "terminal/help.h"
 #include "terminal/key_decoder.h"
 #include "terminal/local_clock.h"
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
 
     unsigned rows = 0, columns = 0;
     tty.size(&rows, &columns);
-    vpc::DisplayConfig display = term::screen_for_window(rows, columns);
+    vpc::DisplayConfig display = vpc::screen_for_window(rows, columns);
     term::KeyDecoder decoder;
     term::PositionQuery query(tty, decoder);
     unsigned row = 0, col = 0;

@@ -26,7 +26,7 @@ TEST_P(KeyTranslation, GivesTheEnhancedBiosPair)
         EXPECT_EQ(key.pair(), (uint16_t)GetParam().pair);
 }
 
-constexpr uint8_t SHIFT = vpc::MOD_SHIFT, CTRL = vpc::MOD_CTRL, ALT = vpc::MOD_ALT;
+constexpr uint8_t SHIFT = vpc::HELD_SHIFT, CTRL = vpc::HELD_CTRL, ALT = vpc::HELD_ALT;
 
 // Figures from the IBM PC AT keyboard BIOS's tables for the enhanced keyboard.
 INSTANTIATE_TEST_SUITE_P(IbmBios, KeyTranslation, testing::Values(

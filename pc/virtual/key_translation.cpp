@@ -55,14 +55,14 @@ const KeyRow KEY_TABLE[] = {
 
 uint16_t with_modifiers(const KeyRow &row, uint8_t modifiers)
 {
-    return modifiers & MOD_ALT ? row.alt : modifiers & MOD_CTRL ? row.ctrl : modifiers & MOD_SHIFT ? row.shift : row.plain;
+    return modifiers & HELD_ALT ? row.alt : modifiers & HELD_CTRL ? row.ctrl : modifiers & HELD_SHIFT ? row.shift : row.plain;
 }
 
 // An editing key typed on the keypad with NumLock off: the grey key's scan code with
 // character 00h.
 uint16_t keypad_twin(uint16_t grey, uint8_t modifiers)
 {
-    return modifiers & MOD_ALT ? 0 : (uint16_t)(grey & 0xFF00);
+    return modifiers & HELD_ALT ? 0 : (uint16_t)(grey & 0xFF00);
 }
 
 // A digit or point typed on the keypad (NumLock on): the keypad key's scan code.
@@ -90,8 +90,8 @@ uint16_t character_pair(const KeyPress &press)
 {
     uint8_t c = press.character;
     if (press.keypad && keypad_scan(c))
-        return press.modifiers & MOD_ALT ? 0 : (uint16_t)(keypad_scan(c) << 8 | c);
-    if (press.modifiers & MOD_ALT)
+        return press.modifiers & HELD_ALT ? 0 : (uint16_t)(keypad_scan(c) << 8 | c);
+    if (press.modifiers & HELD_ALT)
         return alt_character(c);
     if (c == 0)
         return 0x0300;  // Ctrl+@, the NUL character: the 2 key's scan code

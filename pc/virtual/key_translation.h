@@ -24,7 +24,7 @@ enum class PcKey : uint8_t {
 
 // Modifier bits: the xterm modifier parameter less one, so a terminal's sequences map
 // straight onto them. A PC keyboard gives Alt precedence over Ctrl, and Ctrl over Shift.
-enum : uint8_t { MOD_SHIFT = 1, MOD_ALT = 2, MOD_CTRL = 4 };
+enum : uint8_t { HELD_SHIFT = 1, HELD_ALT = 2, HELD_CTRL = 4 };
 
 struct KeyPress {
     PcKey key = PcKey::Character;

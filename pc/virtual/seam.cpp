@@ -33,7 +33,7 @@ Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
     if (running->halt() == vpc::Halt::Running)
         return r;
     if (!inside_run_core) {  // a test calling core operations one by one
-        fprintf(stderr, "virtual PC halted: %s\n", running->fault().c_str());
+        fputs(("virtual PC halted: " + running->fault() + "\n").c_str(), stderr);
         abort();
     }
     longjmp(halted, 1);
@@ -123,7 +123,7 @@ uint16_t dos_get_time(uint8_t *second)
 void dos_terminate(uint8_t code)
 {
     raise(vpc::INT_DOS, (uint16_t)(0x4C00 | code));
-    fprintf(stderr, "virtual PC: MS-DOS function 4Ch returned\n");
+    fputs("virtual PC: MS-DOS function 4Ch returned\n", stderr);
     abort();
 }
 

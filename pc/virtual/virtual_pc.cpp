@@ -7,11 +7,12 @@ namespace vpc {
 
 namespace {
 
-std::string hex(unsigned value)
+// A register's value as the BIOS references write it: two hex digits and an h. Made by
+// hand, as no printf is linked into MOLVEX.EXE for the sake of its size.
+std::string hex(uint8_t value)
 {
-    char text[8];
-    snprintf(text, sizeof text, "%02Xh", value);
-    return text;
+    const char *digits = "0123456789ABCDEF";
+    return std::string{digits[value >> 4], digits[value & 15], 'h'};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "terminal/geometry.h"
+#include "pc/virtual/window_geometry.h"
 
-namespace term {
+namespace vpc {
 
-vpc::DisplayConfig screen_for_window(unsigned rows, unsigned columns)
+DisplayConfig screen_for_window(unsigned rows, unsigned columns)
 {
     if (rows == 0 || columns == 0) {
         rows = FALLBACK_ROWS;
@@ -15,9 +15,9 @@ vpc::DisplayConfig screen_for_window(unsigned rows, unsigned columns)
         max_rows = MAX_ROWS;
     if (rows > max_rows)
         rows = max_rows;
-    vpc::DisplayConfig config = vpc::DisplayConfig::ega_vga((uint8_t)rows, (uint8_t)columns);
+    DisplayConfig config = DisplayConfig::ega_vga((uint8_t)rows, (uint8_t)columns);
     config.mode = 3;  // a colour text mode, whatever the width
     return config;
 }
 
-}  // namespace term
+}  // namespace vpc

@@ -1,10 +1,11 @@
-// The PC screen a terminal window can be: its size within what a text mode holds.
-#ifndef MOLVEX_TERMINAL_GEOMETRY_H
-#define MOLVEX_TERMINAL_GEOMETRY_H
+// The PC screen a terminal or console window can be: its size within what a text mode
+// holds.
+#ifndef MOLVEX_PC_VIRTUAL_WINDOW_GEOMETRY_H
+#define MOLVEX_PC_VIRTUAL_WINDOW_GEOMETRY_H
 
 #include "pc/virtual/display.h"
 
-namespace term {
+namespace vpc {
 
 enum : unsigned {
     MAX_COLUMNS = 255,        // the BIOS reports columns in one byte
@@ -15,8 +16,8 @@ enum : unsigned {
 };
 
 // An EGA/VGA-class text screen of the window's size, cut to what the text memory holds.
-vpc::DisplayConfig screen_for_window(unsigned rows, unsigned columns);
+DisplayConfig screen_for_window(unsigned rows, unsigned columns);
 
-}  // namespace term
+}  // namespace vpc
 
 #endif

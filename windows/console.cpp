@@ -1,0 +1,112 @@
+#include "windows/console.h"
+
+namespace win {
+
+namespace {
+
+// Plain data for the control handler, which runs on a thread of its own.
+HANDLE guarded_input = INVALID_HANDLE_VALUE;
+DWORD saved_input_mode;
+volatile LONG raw;
+bool ctrl_c_is_a_key;
+
+void restore_mode()
+{
+    if (InterlockedExchange(&raw, 0))
+        SetConsoleMode(guarded_input, saved_input_mode);
+}
+
+// The key record of Ctrl+C, as the console sends it with processed input off.
+void queue_ctrl_c()
+{
+    INPUT_RECORD record = {};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = TRUE;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = 'C';
+    record.Event.KeyEvent.wVirtualScanCode = 0x2E;
+    record.Event.KeyEvent.uChar.UnicodeChar = 0x03;
+    record.Event.KeyEvent.dwControlKeyState = LEFT_CTRL_PRESSED;
+    DWORD written;
+    WriteConsoleInputW(guarded_input, &record, 1, &written);
+}
+
+// Some consoles raise Ctrl+C as an event even with processed input off: when the prompt
+// lists it, it is a key all the same. Every other event ends the program as by default,
+// with the console's modes put back first.
+BOOL WINAPI on_control_event(DWORD event)
+{
+    if (event == CTRL_C_EVENT && ctrl_c_is_a_key && raw) {
+        queue_ctrl_c();
+        return TRUE;
+    }
+    restore_mode();
+    return FALSE;
+}
+
+HANDLE open_device(const wchar_t *name)
+{
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+}  // namespace
+
+bool Console::open(std::string *error)
+{
+    input_ = open_device(L"CONIN$");
+    DWORD mode;
+    if (input_ == INVALID_HANDLE_VALUE || !GetConsoleMode(input_, &mode)) {
+        *error = "no console to read keys from";
+        return false;
+    }
+    output_ = open_device(L"CONOUT$");
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (output_ == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(output_, &info)) {
+        *error = "no console screen to write to";
+        return false;
+    }
+    return true;
+}
+
+bool Console::enter_raw(bool ctrl_c_listed, std::string *error)
+{
+    guarded_input = input_;
+    ctrl_c_is_a_key = ctrl_c_listed;
+    GetConsoleMode(input_, &saved_input_mode);
+    SetConsoleCtrlHandler(on_control_event, TRUE);
+    DWORD mode = saved_input_mode & ~(DWORD)(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT |
+                                             ENABLE_MOUSE_INPUT | ENABLE_WINDOW_INPUT |
+                                             ENABLE_VIRTUAL_TERMINAL_INPUT);
+    InterlockedExchange(&raw, 1);
+    if (!SetConsoleMode(input_, mode)) {
+        InterlockedExchange(&raw, 0);
+        *error = "cannot set the console's input mode";
+        return false;
+    }
+    return true;
+}
+
+void Console::restore()
+{
+    if (guarded_input == input_)
+        restore_mode();
+}
+
+void Console::interrupt()
+{
+    DWORD mode;
+    GetConsoleMode(input_, &mode);
+    restore();
+    bool listed = ctrl_c_is_a_key;
+    ctrl_c_is_a_key = false;
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    // The event ends the process from the handler's thread. Still here a while later, the
+    // program was started with Ctrl+C ignored: the key is ignored too, and the prompt waits on.
+    Sleep(IGNORED_AFTER_MS);
+    ctrl_c_is_a_key = listed;
+    InterlockedExchange(&raw, 1);
+    SetConsoleMode(input_, mode);
+}
+
+}  // namespace win

@@ -1,0 +1,119 @@
+#include "windows/key_records.h"
+
+namespace win {
+
+namespace {
+
+using vpc::KeyPress;
+using vpc::PcKey;
+
+uint8_t modifiers_of(uint32_t control_state)
+{
+    uint8_t modifiers = 0;
+    if (control_state & state::Shift)
+        modifiers |= vpc::HELD_SHIFT;
+    if (control_state & (state::LeftCtrl | state::RightCtrl))
+        modifiers |= vpc::HELD_CTRL;
+    if (control_state & (state::LeftAlt | state::RightAlt))
+        modifiers |= vpc::HELD_ALT;
+    return modifiers;
+}
+
+bool modifier_or_lock(uint16_t virtual_key)
+{
+    switch (virtual_key) {
+    case vk::Shift: case vk::Control: case vk::Menu: case vk::Capital: case vk::Pause:
+    case vk::LeftWin: case vk::RightWin: case vk::Apps: case vk::NumLock: case vk::Scroll:
+        return true;
+    }
+    return virtual_key >= vk::LeftShift && virtual_key <= vk::RightMenu;
+}
+
+// The editing and cursor keys: grey ones carry ENHANCED_KEY, the keypad's (NumLock off) not.
+bool editing_key(uint16_t virtual_key, PcKey *key)
+{
+    switch (virtual_key) {
+    case vk::Prior: *key = PcKey::PageUp; return true;
+    case vk::Next: *key = PcKey::PageDown; return true;
+    case vk::End: *key = PcKey::End; return true;
+    case vk::Home: *key = PcKey::Home; return true;
+    case vk::Left: *key = PcKey::Left; return true;
+    case vk::Up: *key = PcKey::Up; return true;
+    case vk::Right: *key = PcKey::Right; return true;
+    case vk::Down: *key = PcKey::Down; return true;
+    case vk::Insert: *key = PcKey::Insert; return true;
+    case vk::Delete: *key = PcKey::Delete; return true;
+    }
+    return false;
+}
+
+// Keys the BIOS names whatever they type: taken from the virtual key, since Escape and
+// Enter may come with no character.
+bool named_key(const KeyRecord &r, PcKey *key)
+{
+    uint16_t v = r.virtual_key;
+    if (v >= vk::F1 && v <= vk::F12) {
+        *key = (PcKey)((int)PcKey::F1 + (v - vk::F1));
+        return true;
+    }
+    switch (v) {
+    case vk::Escape: *key = PcKey::Escape; return true;
+    case vk::Back: *key = PcKey::Backspace; return true;
+    case vk::Tab: *key = PcKey::Tab; return true;
+    case vk::Return: *key = r.control_state & state::Enhanced ? PcKey::KeypadEnter : PcKey::Enter; return true;
+    case vk::Divide: *key = PcKey::KeypadSlash; return true;
+    case vk::Multiply: *key = PcKey::KeypadStar; return true;
+    case vk::Subtract: *key = PcKey::KeypadMinus; return true;
+    case vk::Add: *key = PcKey::KeypadPlus; return true;
+    }
+    return editing_key(v, key);
+}
+
+// The character a record types, in the code page; a key that matches nothing for one the
+// code page lacks.
+KeyPress character_of(char16_t character, uint8_t modifiers, bool keypad, const CodePage &code_page)
+{
+    int byte = code_page.byte_of(character);
+    if (byte < 0)
+        return vpc::key_press(PcKey::Unmatched);
+    return KeyPress{PcKey::Character, (uint8_t)byte, modifiers, keypad};
+}
+
+}  // namespace
+
+bool key_press_of(const KeyRecord &r, const CodePage &code_page, KeyPress *press)
+{
+    if (!r.key_down) {
+        // A character typed as Alt and its code on the keypad comes as Alt is let go.
+        if (r.virtual_key != vk::Menu || r.character == 0)
+            return false;
+        *press = character_of(r.character, 0, false, code_page);
+        return true;
+    }
+    if (modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel)
+        return false;  // Ctrl+Break reaches the program as a control event
+    uint8_t modifiers = modifiers_of(r.control_state);
+    PcKey key;
+    if (named_key(r, &key)) {
+        // With Alt, a keypad key would build a character code, which the console does
+        // itself: such a record is the grey key (wine marks none as ENHANCED_KEY).
+        bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
+        *press = KeyPress{key, 0, modifiers, editing_key(r.virtual_key, &key) && !grey};
+        return true;
+    }
+    if (r.character == 0)
+        return false;  // Ctrl with a key that types nothing, Ctrl+2 and the like
+    // AltGr comes as Ctrl+Alt with the character it types: that character is the key.
+    bool alt = (modifiers & vpc::HELD_ALT) && !(modifiers & vpc::HELD_CTRL);
+    bool keypad = (r.virtual_key >= vk::Numpad0 && r.virtual_key <= vk::Numpad9) || r.virtual_key == vk::Decimal;
+    *press = character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, code_page);
+    return true;
+}
+
+bool keystroke_of(const KeyRecord &record, const CodePage &code_page, vpc::KeyEvent *keystroke)
+{
+    vpc::KeyPress press;
+    return key_press_of(record, code_page, &press) && vpc::bios_keystroke(press, keystroke);
+}
+
+}  // namespace win
