@@ -32,8 +32,10 @@ void queue_ctrl_c()
 }
 
 // Some consoles raise Ctrl+C as an event even with processed input off: when the prompt
-// lists it, it is a key all the same. Every other event ends the program as by default,
-// with the console's modes put back first.
+// lists it, it is a key all the same. Every other event ends the program, with the
+// console's modes put back first: Ctrl+C and Ctrl+Break with the exit status Windows'
+// own handler gives (some consoles' handlers give 0, which reads as an answer), the rest
+// by that handler.
 BOOL WINAPI on_control_event(DWORD event)
 {
     if (event == CTRL_C_EVENT && ctrl_c_is_a_key && raw) {
@@ -41,6 +43,8 @@ BOOL WINAPI on_control_event(DWORD event)
         return TRUE;
     }
     restore_mode();
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+        ExitProcess(STATUS_CONTROL_C_EXIT);
     return FALSE;
 }
 

@@ -27,7 +27,7 @@ endforeach()
 add_custom_target(molvex_windows_files ALL DEPENDS ${windows_texts})
 
 set(archive ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-windows.zip)
-add_custom_target(windows-archive
+add_custom_target(windows-archive ALL
     COMMAND ${CMAKE_COMMAND} -E copy ${MOLVEX_EXE} ${CMAKE_BINARY_DIR}/windows/MOLVEX.EXE
     COMMAND ${CMAKE_COMMAND} -E rm -f ${archive}
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/windows

@@ -15,10 +15,8 @@ import tempfile
 import time
 
 from cases import run_cases
+from key_table import cases_for, check_usage
 
-USAGE = "     Molvex <row> <col> <list of options>"
-EXAMPLE_TITLE = "Example :"
-EXAMPLE = "           Molvex 10 20 123456"
 LEVELS = list(range(1, 13)) + [255]
 
 CONF = """[sdl]
@@ -91,70 +89,59 @@ def run_dosbox(build, command, keys, machine="svga_s3", wait=60, files=()):
         shutil.rmtree(drive, ignore_errors=True)
 
 
-def check_usage(screen):
-    rows = screen.find(USAGE)
-    assert len(rows) == 1, "usage line found on rows %s" % rows
-    r = rows[0] - 1  # the row the cursor stood on
-    assert screen.text[r + 3].startswith(EXAMPLE_TITLE), screen.text[r + 3]
-    assert screen.text[r + 4].startswith(EXAMPLE), screen.text[r + 4]
-    assert (screen.row, screen.col) == (r + 6, 0), (screen.row, screen.col)
+def xdotool_key(name):
+    """A key named as tmux names it (S-F1, C-Up, M-1), as xdotool names it."""
+    prefixes = {"S-": "shift+", "C-": "ctrl+", "M-": "alt+"}
+    named = {"Space": "space"}
+    modifiers = ""
+    while name[:2] in prefixes and len(name) > 2:
+        modifiers += prefixes[name[:2]]
+        name = name[2:]
+    return modifiers + named.get(name, name)
 
 
-def main_path(build):
-    level, screen, _ = run_dosbox(build, "MOLVEX 10 20 yn", ["a", "n"])
-    assert level == 2, level
-    assert (screen.row, screen.col) == (10, 20), (screen.row, screen.col)
-    assert screen.text[10].strip() == "", "the prompt wrote on its row: %r" % screen.text[10]
+def table_case(case):
+    def run(build):
+        if case.batch:
+            command, files = "CALL " + case.batch, [os.path.join(build, "dos", case.batch)]
+        else:
+            command, files = "MOLVEX " + case.line, []
+        level, screen, seconds = run_dosbox(build, command, [xdotool_key(k) for k in case.keys], files=files)
+        assert level == case.expected("dosbox"), level
+        if case.usage:
+            check_usage(screen.text, (screen.row, screen.col))
+            assert screen.segment == 0xB800, hex(screen.segment)
+            assert seconds < 15, "the key should end the usage wait: %.1f s" % seconds
+        if case.shows:
+            assert screen.find(case.shows) == [case.cursor[0]], screen.text[:case.cursor[0] + 2]
+        elif case.cursor:
+            assert (screen.row, screen.col) == case.cursor, (screen.row, screen.col)
+        if case.cursor and not case.batch:  # the parked cursor's cell
+            row, col = case.cursor
+            assert screen.text[row][col] == " ", "the prompt wrote on its cell: %r" % screen.text[row]
+    run.__name__ = case.name
+    return run
 
 
-def extended_keys(build):
-    level, _, _ = run_dosbox(build, "MOLVEX 3 3 x;H", ["F2", "F1"])
-    assert level == 2, "F1 should count as ';': %d" % level
-    level, screen, _ = run_dosbox(build, "MOLVEX 0x0a -1 x;H", ["Up"])
-    assert level == 3, "Up arrow should count as 'H': %d" % level
-    assert (screen.row, screen.col) == (10, 255), (screen.row, screen.col)
-
-
-def modified_keys(build):
-    """The enhanced keyboard BIOS's codes for keys with Shift, Ctrl and Alt, as the native
-    molvex decodes them too: Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Shift+F12 88h,
-    Alt+Home 97h. (DOSBox keeps Ctrl+F11 and Ctrl+F12 for itself.)"""
-    for key, wanted in (("shift+F1", 1), ("ctrl+Up", 2), ("alt+1", 3), ("shift+F12", 4), ("alt+Home", 5)):
-        level, _, _ = run_dosbox(build, "MOLVEX 1 1 T\u00ecx\u00ea\u00f9", [key])
-        assert level == wanted, (key, level)
-
-
-def the_example_batch_file_as_the_readme_shows_it(build):
+def the_example_batch_file_is_the_one_the_readme_shows(build):
     example = os.path.join(build, "dos", "EXAMPLE.BAT")
     readme = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")).read()
     shown = readme[readme.index("```bat\n") + 7:]
     shown = shown[:shown.index("```")]
     assert shown.replace("\n", "\r\n") == open(example, newline="").read(), "the README shows another batch file"
-    level, screen, _ = run_dosbox(build, "CALL EXAMPLE.BAT", ["x", "2"], files=[example])
-    assert level == 2, level
-    # DOS goes on writing where MOLVEX parked the cursor, after "Choice: ".
-    assert screen.find("Choice: Restoring") == [6], screen.text[:9]
-
-
-def usage_path(build):
-    level, screen, seconds = run_dosbox(build, "MOLVEX 1 2", ["x"])
-    assert level == 255, level
-    assert screen.segment == 0xB800, hex(screen.segment)
-    check_usage(screen)
-    assert seconds < 15, "the key should end the usage wait: %.1f s" % seconds
 
 
 def usage_on_hercules_times_out(build):
     level, screen, seconds = run_dosbox(build, "MOLVEX", [], machine="hercules", wait=90)
     assert level == 255, level
     assert screen.segment == 0xB000, hex(screen.segment)
-    check_usage(screen)
+    check_usage(screen.text, (screen.row, screen.col))
     # The wait counts whole seconds of the time of day, so it lasts 19 to 20 s.
     assert seconds >= 19, "the usage wait ended early: %.1f s" % seconds
 
 
-CASES = [main_path, extended_keys, modified_keys, the_example_batch_file_as_the_readme_shows_it, usage_path,
-         usage_on_hercules_times_out]
+CASES = [table_case(case) for case in cases_for("dosbox")] + [the_example_batch_file_is_the_one_the_readme_shows,
+                                                             usage_on_hercules_times_out]
 
 
 def main():

@@ -14,78 +14,8 @@ import tempfile
 import time
 
 from cases import run_cases
-
-def tmux(socket, *args, check=True):
-    return subprocess.run(["tmux", "-L", socket] + list(args), check=check, capture_output=True, text=True,
-                          stdin=subprocess.DEVNULL).stdout
-
-
-class Terminal:
-    """One tmux window running a shell command; its exit code and terminal settings land in files."""
-
-    def __init__(self, command, rows=24, columns=80, interactive=False):
-        """`interactive`: command is a shell of its own, typed at by the test."""
-        self.dir = tempfile.mkdtemp(prefix="molvex-tmux-")
-        self.socket = "molvex-test-" + os.path.basename(self.dir)  # a tmux server of its own
-        self.done = os.path.join(self.dir, "done")
-        script = ("clear; stty -g > {d}/before; {cmd}; echo $? > {d}/code; stty -g > {d}/after; "
-                  "touch {done}; sleep 60").format(d=self.dir, cmd=command, done=self.done)
-        shell = command if interactive else "bash --norc -c " + shlex.quote(script)
-        self.tmux("new-session", "-d", "-s", "t", "-x", str(columns), "-y", str(rows),
-                  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='$ ' " + shell)
-        time.sleep(0.6)
-
-    def keys(self, *keys, literal=False, pause=0.25):
-        for key in keys:
-            self.tmux("send-keys", "-t", "t", *(["-l", key] if literal else [key]))
-            time.sleep(pause)
-
-    def cursor(self):
-        row, col = self.tmux("display", "-p", "-t", "t", "#{cursor_y} #{cursor_x}").split()
-        return int(row), int(col)
-
-    def cursor_reaches(self, where, seconds=5):
-        """Whether the cursor gets to `where` within `seconds`: the program may start slowly."""
-        deadline = time.monotonic() + seconds
-        while self.cursor() != where:
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
-        return True
-
-    def screen_shows(self, text, seconds=5):
-        deadline = time.monotonic() + seconds
-        while not any(text in line for line in self.screen()):
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
-        return True
-
-    def read_when_there(self, name, seconds=5):
-        path = os.path.join(self.dir, name)
-        deadline = time.monotonic() + seconds
-        while not os.path.exists(path) or not open(path).read().strip():
-            assert time.monotonic() < deadline, "no %s" % name
-            time.sleep(0.05)
-        return open(path).read().strip()
-
-    def screen(self):
-        return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
-
-    def wait(self, seconds=5):
-        deadline = time.monotonic() + seconds
-        while not os.path.exists(self.done):
-            assert time.monotonic() < deadline, "molvex did not end"
-            time.sleep(0.05)
-        read = lambda name: open(os.path.join(self.dir, name)).read().strip()
-        return int(read("code")), read("before") == read("after")
-
-    def tmux(self, *args, check=True):
-        return tmux(self.socket, *args, check=check)
-
-    def close(self):
-        self.tmux("kill-server", check=False)
-
+from key_table import cases_for
+from tmux_terminal import Terminal, run_key_case
 
 def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor=None):
     term = Terminal(" ".join([shlex.quote(molvex)] + [shlex.quote(w) for w in words]), rows, columns)
@@ -100,39 +30,16 @@ def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor
         term.close()
 
 
-def parks_the_cursor_and_ignores_keys_not_listed(molvex):
-    code, _ = run(molvex, ["10", "20", "yn"], ["a", "Y", "n"], check_cursor=(10, 20))
-    assert code == 2, code
-
-
-def extended_keys_count_as_their_scan_code(molvex):
-    code, _ = run(molvex, ["3", "3", "x;H"], ["F1"])
-    assert code == 2, "F1 as ';': %d" % code
-    code, _ = run(molvex, ["0x0a", "5", "x;H"], ["Up"], check_cursor=(10, 5))
-    assert code == 3, "Up as 'H': %d" % code
+def table_case(case):
+    def run_case(molvex):
+        run_key_case(case, "terminal", " ".join(shlex.quote(w) for w in [molvex] + case.words()))
+    run_case.__name__ = case.name
+    return run_case
 
 
 def code_page_437_in_the_list(molvex):
     code, _ = run(molvex, ["1", "1", "aéb"], ["é"], literal=True)
     assert code == 2, code
-
-
-def quoted_list_with_a_blank(molvex):
-    code, _ = run(molvex, ["1", "1", "y n"], ["Space"])
-    assert code == 2, code
-
-
-def empty_list_ends_on_any_key(molvex):
-    code, _ = run(molvex, ["1", "1", ""], ["q"])
-    assert code == 0, code
-
-
-def usage_text_for_other_word_counts(molvex):
-    code, screen = run(molvex, ["1", "2"], ["x"])
-    assert code == 255, code
-    assert screen[1] == "     Molvex <row> <col> <list of options>", screen[:6]
-    assert screen[3] == "Example :", screen[:6]
-    assert screen[4] == "           Molvex 10 20 123456", screen[:6]
 
 
 def usage_text_scrolls_at_the_bottom(molvex):
@@ -207,13 +114,6 @@ def a_resize_keeps_the_cursor_parked(molvex):
         assert (code, restored) == (1, True), (code, restored)
     finally:
         term.close()
-
-
-def modified_keys_give_the_pc_scan_codes(molvex):
-    # Shift+F1 54h 'T', Ctrl+Up 8Dh, Alt+1 78h 'x', Shift+F12 88h, Alt+Home 97h.
-    for key, wanted in (("S-F1", 1), ("C-Up", 2), ("M-1", 3), ("S-F12", 4), ("M-Home", 5)):
-        code, _ = run(molvex, ["1", "1", "T\u00ecx\u00ea\u00f9"], [key])
-        assert code == wanted, (key, code)
 
 
 def molvex_pid(molvex, words):
@@ -340,11 +240,9 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     os.close(master)
 
 
-CASES = [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
+CASES = [table_case(case) for case in cases_for("terminal")] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
          help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
-         modified_keys_give_the_pc_scan_codes, parks_the_cursor_and_ignores_keys_not_listed, extended_keys_count_as_their_scan_code,
-         code_page_437_in_the_list, quoted_list_with_a_blank, empty_list_ends_on_any_key,
-         usage_text_for_other_word_counts, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
+         code_page_437_in_the_list, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
 
