@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and the DOS archive in a build tree and checks what they hold:
 # every installed file in the package and lintian finds no error in it; the three 8.3 files
-# in the archive; the man page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
+# in the DOS and the Windows archives, MOLVEX.EXE loading only KERNEL32 and msvcrt; the man
+# page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -21,6 +22,17 @@ done
 [ "$(unzip -Z1 "$zip" | wc -l)" -eq 3 ] || fail "$zip holds more than its three files"
 unzip -p "$zip" MOLVEX.TXT | grep -q $'\r$' || fail "MOLVEX.TXT lacks DOS line ends"
 
+exe_zip="$build/windows/molvex-$version-windows.zip"
+[ "$(unzip -Z1 "$exe_zip" | sort | paste -sd' ')" = "EXAMPLE.BAT MOLVEX.EXE MOLVEX.TXT" ] \
+    || fail "$exe_zip holds other files than MOLVEX.EXE, MOLVEX.TXT and EXAMPLE.BAT"
+unzip -p "$exe_zip" MOLVEX.TXT | grep -q $'\r$' || fail "the Windows MOLVEX.TXT lacks CR LF line ends"
+cmp -s <(unzip -p "$exe_zip" EXAMPLE.BAT) <(unzip -p "$zip" EXAMPLE.BAT) \
+    || fail "the Windows archive's EXAMPLE.BAT is not the DOS one"
+dlls=$(unzip -p "$exe_zip" MOLVEX.EXE > "$build/windows/unzipped.exe" \
+       && x86_64-w64-mingw32-objdump -p "$build/windows/unzipped.exe" | sed -n 's/^\tDLL Name: //p' | sort | paste -sd' ')
+[ "$dlls" = "KERNEL32.dll msvcrt.dll" ] || fail "MOLVEX.EXE loads $dlls, not only KERNEL32 and the C runtime"
+[ "$(stat -c %s "$build/windows/unzipped.exe")" -le 131072 ] || fail "MOLVEX.EXE is over 128 KiB"
+
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed"
 deb="$build/molvex_${version}_$(dpkg --print-architecture).deb"
 contents=$(dpkg-deb -c "$deb")
@@ -34,4 +46,4 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in $deb"
-echo "packages: $(basename "$deb") and $(basename "$zip") hold what they should; lintian and mandoc find no error"
+echo "packages: $(basename "$deb"), $(basename "$zip") and $(basename "$exe_zip") hold what they should; lintian and mandoc find no error"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds MOLVEX.COM and the host targets, and runs every test:
-# the suite (unit, scenario, DOSBox, pty and tmux tests), the Debian package and the DOS
-# archive checked, the suite again under AddressSanitizer and UBSan, and each fuzz target
+# the suite (unit, scenario, DOSBox, pty, tmux and wine tests), the Debian package and the
+# DOS and Windows archives checked, the suite again under AddressSanitizer and UBSan, and each fuzz target
 # for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,13 +13,14 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
+echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== packages"
 scripts/check-packages.sh build
 
 echo "== the suite under AddressSanitizer and UBSan (the native molvex in tmux and on a pty too)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON -DMOLVEX_WINDOWS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE dosbox
 
