@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "pc/virtual/keyboard.h"
+#include "terminal/control_sequence.h"
 
 namespace term {
 
@@ -21,6 +22,9 @@ public:
     bool next(vpc::KeyEvent *key, bool paused);
 
     bool empty() const { return bytes_.empty(); }
+
+    // The terminal turns the CR of Enter into NL (its ICRNL setting): NL is Enter.
+    void set_newline_is_enter(bool yes) { newline_is_enter_ = yes; }
 
     // A position query (ESC [ 6 n) went out: its answer, ESC [ row ; col R, is a report
     // and not a key (Ctrl+F3 looks the same), whenever it comes.
@@ -36,10 +40,15 @@ private:
     enum class Step { Key, Skip, Wait };
     Step decode(vpc::KeyEvent *key, size_t *used, bool paused);
     Step escape(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step control_sequence(vpc::KeyEvent *key, size_t *used);
+    Step control_sequence(vpc::KeyEvent *key, size_t *used, bool paused);
+    Step linux_function_key(vpc::KeyEvent *key, size_t *used, bool paused);
+    Step single_shift(vpc::KeyEvent *key, size_t *used, bool paused);
     Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
+    bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
+    void take_report_from(const ControlSequence &sequence);
 
     std::deque<uint8_t> bytes_;
+    bool newline_is_enter_ = false;
     unsigned reports_expected_ = 0;
     bool has_report_ = false;
     unsigned report_row_ = 0, report_col_ = 0;

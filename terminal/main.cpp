@@ -46,13 +46,14 @@ int main(int argc, char **argv)
         term::utf8_to_cp437(words[2], &listed, &bad);
 
     term::Tty tty;
-    if (!tty.open(&error) || !tty.enter_raw(&error))
+    if (!tty.open(&error) || !tty.enter_raw(listed, &error))
         return fail(error);
 
     unsigned rows = 0, columns = 0;
     tty.size(&rows, &columns);
     vpc::DisplayConfig display = vpc::screen_for_window(rows, columns);
     term::KeyDecoder decoder;
+    decoder.set_newline_is_enter(tty.cr_becomes_newline());
     term::PositionQuery query(tty, decoder);
     unsigned row = 0, col = 0;
     if (!prompt) {

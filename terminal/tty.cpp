@@ -12,6 +12,15 @@
 
 namespace term {
 
+namespace {
+
+bool lists(const std::string &listed, cc_t c)
+{
+    return c != _POSIX_VDISABLE && listed.find((char)c) != std::string::npos;
+}
+
+}  // namespace
+
 bool Tty::open(std::string *error)
 {
     fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -22,7 +31,7 @@ bool Tty::open(std::string *error)
     return true;
 }
 
-bool Tty::enter_raw(std::string *error)
+bool Tty::enter_raw(const std::string &listed, std::string *error)
 {
     if (tcgetattr(fd_, &saved_) != 0) {
         *error = std::string("cannot read the terminal's settings: ") + strerror(errno);
@@ -30,7 +39,11 @@ bool Tty::enter_raw(std::string *error)
     }
     struct termios raw = saved_;
     raw.c_lflag &= ~(tcflag_t)(ECHO | ICANON | ISIG | IEXTEN);
-    raw.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+    // The input processing stays as the terminal has it, CR to NL among it, so that keys
+    // typed after the answer reach the next reader as typed. Only flow control goes, and
+    // only when the list holds its Ctrl+S or Ctrl+Q, which are then keys.
+    if ((raw.c_iflag & IXON) && (lists(listed, raw.c_cc[VSTOP]) || lists(listed, raw.c_cc[VSTART])))
+        raw.c_iflag &= ~(tcflag_t)IXON;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     guard_terminal(fd_, saved_, raw);

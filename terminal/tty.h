@@ -18,9 +18,10 @@ public:
     // Opens /dev/tty, so that redirected standard streams do not matter.
     bool open(std::string *error);
 
-    // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte), no flow
-    // control; the signals are taken in charge first.
-    bool enter_raw(std::string *error);
+    // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte); no flow
+    // control when `listed`, the prompt's keys, holds its characters. The signals are taken
+    // in charge first.
+    bool enter_raw(const std::string &listed, std::string *error);
     void restore();
 
     void write(const std::string &bytes);
@@ -35,6 +36,9 @@ public:
     int interrupt_char() const { return special(VINTR); }
     int suspend_char() const { return special(VSUSP); }
     int quit_char() const { return special(VQUIT); }
+
+    // The terminal turns the CR that Enter sends into NL (ICRNL), and so NL is Enter.
+    bool cr_becomes_newline() const { return (saved_.c_iflag & ICRNL) && !(saved_.c_iflag & IGNCR); }
 
     // Sends the signal to the terminal's foreground process group, as the terminal does
     // for those keys: the calling script is interrupted too.

@@ -17,6 +17,7 @@ struct KeyBytes {
     const char *name;
     std::string bytes;
     std::vector<uint16_t> pairs;  // scan code and character of each key
+    const char *family = "Xterm";  // the terminals that send these bytes
 };
 
 void feed(term::KeyDecoder &decoder, std::string_view bytes)
@@ -69,8 +70,39 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
              .bytes = "\x1b[1;3H\x1b[1;3A\x1b[5;3~\x1b[1;3D\x1b[1;3C\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[2;3~\x1b[3;3~",
              .pairs = {0x9700, 0x9800, 0x9900, 0x9B00, 0x9D00, 0x9F00, 0xA000, 0xA100, 0xA200, 0xA300}},
     KeyBytes{.name = "AltDigitRow", .bytes = "\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b=", .pairs = {0x7800, 0x8000, 0x8100, 0x8200, 0x8300}},
-    KeyBytes{.name = "InvalidUtf8", .bytes = "\xff" "a", .pairs = {0x1E61}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    KeyBytes{.name = "InvalidUtf8", .bytes = "\xff" "a", .pairs = {0x1E61}},
+    KeyBytes{.name = "KeypadApplicationMode", .bytes = "\x1bOM\x1bOj\x1bOk\x1bOm\x1bOo", .pairs = {0xE00D, 0x372A, 0x4E2B, 0x4A2D, 0xE02F}},
+    KeyBytes{.name = "HomeEndF1ToF4", .bytes = "\x1b[1~\x1b[4~\x1b[11~\x1b[14~", .pairs = {0x47E0, 0x4FE0, 0x3B00, 0x3E00}, .family = "Vt220"},
+    KeyBytes{.name = "F1ToF5", .bytes = "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", .pairs = {0x3B00, 0x3C00, 0x3D00, 0x3E00, 0x3F00}, .family = "LinuxConsole"},
+    KeyBytes{.name = "ShiftF3ToF10", .bytes = "\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[34~", .pairs = {0x5600, 0x5700, 0x5800, 0x5900, 0x5A00, 0x5D00}, .family = "LinuxConsole"},
+    KeyBytes{.name = "ShiftF1IsTheBytesOfF11", .bytes = "\x1b[23~\x1b[24~", .pairs = {0x8500, 0x8600}, .family = "LinuxConsole"},
+    KeyBytes{.name = "CtrlArrows", .bytes = "\x1bOa\x1bOb\x1bOc\x1bOd", .pairs = {0x8DE0, 0x91E0, 0x74E0, 0x73E0}, .family = "Rxvt"},
+    KeyBytes{.name = "ShiftArrows", .bytes = "\x1b[a\x1b[b\x1b[c\x1b[d", .pairs = {0x48E0, 0x50E0, 0x4DE0, 0x4BE0}, .family = "Rxvt"},
+    KeyBytes{.name = "HomeEnd", .bytes = "\x1b[7~\x1b[8~", .pairs = {0x47E0, 0x4FE0}, .family = "Rxvt"},
+    KeyBytes{.name = "CtrlHomeEndPgUp", .bytes = "\x1b[7^\x1b[8^\x1b[5^", .pairs = {0x77E0, 0x75E0, 0x84E0}, .family = "Rxvt"},
+    KeyBytes{.name = "ShiftHomeDelete", .bytes = "\x1b[7$\x1b[3$", .pairs = {0x47E0, 0x53E0}, .family = "Rxvt"},
+    KeyBytes{.name = "CtrlF1ShiftF11CtrlShiftF1", .bytes = "\x1b[11^\x1b[23$\x1b[11@", .pairs = {0x5E00, 0x8700, 0x5E00}, .family = "Rxvt"},
+    KeyBytes{.name = "ShiftF5", .bytes = "\x1b[28~", .pairs = {0x5800}, .family = "Rxvt"},
+    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"}),
+    [](const auto &info) { return std::string(info.param.family) + info.param.name; });
+
+// With the terminal's CR to NL on, Enter comes as NL; off, NL is Ctrl+J.
+TEST(KeyDecoding, NewlineIsEnterWhenTheTerminalTurnsCrIntoIt)
+{
+    for (bool translated : {true, false}) {
+        term::KeyDecoder decoder;
+        decoder.set_newline_is_enter(translated);
+        feed(decoder, "\n\x1b\n\r");
+        std::vector<uint16_t> pairs;
+        KeyEvent key;
+        while (decoder.next(&key, true))
+            pairs.push_back(key.pair());
+        std::vector<uint16_t> wanted = {0x1C0D, 0x1C00, 0x1C0D};  // Enter, Alt+Enter, Enter
+        if (!translated)
+            wanted = {0x240A, 0x2400, 0x1C0D};  // Ctrl+J, Alt+J, Enter
+        EXPECT_EQ(pairs, wanted) << translated;
+    }
+}
 
 TEST(KeyDecoding, WaitsForTheRestOfASequenceUnlessInputPaused)
 {

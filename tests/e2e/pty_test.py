@@ -43,6 +43,19 @@ def keys_after_the_one_taken_stay_for_the_next_reader(molvex):
         assert b"rest=[hello]" in s.output, s.output
 
 
+def input_typed_after_the_answer_reaches_the_next_reader_as_typed(molvex):
+    """Enter typed ahead is a line end for the next reader, as after `read -rsn1`: the
+    terminal's CR to NL stays on while the prompt waits. The read has no time limit, so a
+    CR left as it came would keep it waiting."""
+    for typed, wanted in (("1bob\r", b"name=[bob]"), ("1\r", b"name=[]")):
+        command = quoted(molvex, "5", "5", "12") + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
+        with PtySession(command) as s:
+            started(s, molvex, "5", "5", "12")
+            s.type(typed)
+            s.finish_with(1, typed)
+            assert wanted in s.output, (typed, s.output)
+
+
 def the_prompt_sends_no_position_query(molvex):
     """A late answer once came back as F3, which counts as '='."""
     with PtySession(quoted(molvex, "10", "20", "=yn")) as s:
@@ -138,6 +151,7 @@ def any_key_ends_an_any_key_wait(molvex):
 
 
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
+         input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          the_prompt_sends_no_position_query, a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
