@@ -5,7 +5,10 @@ include(GNUInstallDirs)
 
 # The man page, with the version and the paths in it: in the build tree for `man
 # ./build/molvex.1`, and made again at install time for the prefix it goes under.
-configure_file(doc/molvex.1.in ${CMAKE_BINARY_DIR}/molvex.1 @ONLY)
+include(doc/man_page.cmake)
+man_page(${CMAKE_SOURCE_DIR}/doc/molvex.1.in ${CMAKE_BINARY_DIR}/molvex.1 ${PROJECT_VERSION}
+         ${CMAKE_INSTALL_FULL_DATADIR} ${MOLVEX_DOS})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/doc/molvex.1.in)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
     COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/doc/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
     DEPENDS ${CMAKE_SOURCE_DIR}/doc/changelog VERBATIM)
@@ -16,6 +19,8 @@ install(CODE "set(SOURCE ${CMAKE_SOURCE_DIR}/doc/molvex.1.in)
               set(VERSION ${PROJECT_VERSION})
               set(DATADIR ${CMAKE_INSTALL_DATADIR})
               set(MANDIR ${CMAKE_INSTALL_MANDIR})
+              set(DOS ${MOLVEX_DOS})
+              set(BINARY_DIR ${CMAKE_BINARY_DIR})
               include(${CMAKE_SOURCE_DIR}/doc/install_man.cmake)")
 install(FILES doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -57,6 +62,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "molvex parks the terminal's cursor at a row and column, waits without echo
 until one of the listed keys is typed, and exits with that key's position in
-the list, for shell scripts to read as $?. The package also holds MOLVEX.COM,
+the list, for shell scripts to read as $?.")
+if(MOLVEX_DOS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION " The package also holds MOLVEX.COM,
 the same prompt for MS-DOS batch files, with its documentation.")
+endif()
 include(CPack)

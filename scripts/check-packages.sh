@@ -10,7 +10,7 @@ version=$(sed -n 's/^project(molvex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 fail() { echo "packages: $*" >&2; exit 1; }
 
-lint=$(mandoc -T lint -W warning "$build/molvex.1" 2>&1 | grep -v 'mandoc.db' || true)
+lint=$(mandoc -T lint -W style "$build/molvex.1" 2>&1 | grep -v 'mandoc.db' || true)
 [ -z "$lint" ] || fail "mandoc -T lint: $lint"
 
 cmake --build "$build" --target dos-archive >/dev/null
@@ -46,4 +46,14 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in $deb"
+
+# Built without the DOS program, the package and its man page say nothing of it.
+nodos="$build-nodos"
+cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF -DMOLVEX_WINDOWS=OFF >/dev/null
+(cd "$nodos" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed without the DOS program"
+nodos_deb="$nodos/molvex_${version}_$(dpkg --print-architecture).deb"
+if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep -q 'share/molvex/' \
+   || dpkg-deb --fsys-tarfile "$nodos_deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat | grep -qE 'MOLVEX\.|\.BAT'; then
+    fail "$nodos_deb, built without the DOS program, still speaks of it"
+fi
 echo "packages: $(basename "$deb"), $(basename "$zip") and $(basename "$exe_zip") hold what they should; lintian and mandoc find no error"

@@ -44,6 +44,9 @@ int main(int argc, char **argv)
     std::string listed, bad;
     if (prompt)
         term::utf8_to_cp437(words[2], &listed, &bad);
+    else  // why the usage text comes, before it does: the text alone gives no hint
+        fprintf(stderr, "molvex: %zu word%s given, 3 expected (molvex --help explains)\n", words.size(),
+                words.size() == 1 ? "" : "s");
 
     term::Tty tty;
     if (!tty.open(&error) || !tty.enter_raw(listed, &error))

@@ -42,6 +42,21 @@ def code_page_437_in_the_list(molvex):
     assert code == 2, code
 
 
+def the_usage_text_says_why_first(molvex):
+    for words, why in ((["--hlep"], "molvex: 1 word given, 3 expected (molvex --help explains)"),
+                       ([], "molvex: 0 words given, 3 expected (molvex --help explains)")):
+        term = Terminal(" ".join(shlex.quote(w) for w in [molvex] + words))
+        try:
+            assert term.screen_shows("Molvex 10 20 123456"), term.screen()
+            term.keys("x")
+            code, restored = term.wait()
+            screen = term.screen()
+            assert (code, restored) == (255, True), (code, restored)
+            assert screen[0] == why and screen[2] == "     Molvex <row> <col> <list of options>", screen[:6]
+        finally:
+            term.close()
+
+
 def usage_text_scrolls_at_the_bottom(molvex):
     term = Terminal("for i in $(seq 30); do echo; done; " + shlex.quote(molvex) + " 1 2")
     try:
@@ -242,7 +257,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 CASES = [table_case(case) for case in cases_for("terminal")] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
          help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
-         code_page_437_in_the_list, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
+         code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
 

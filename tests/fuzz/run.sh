@@ -6,10 +6,10 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVEX_FUZZ=ON -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_words fuzz_command >/dev/null
+cmake --build build-fuzz --target fuzz_words fuzz_command fuzz_decoder >/dev/null
 mkdir -p build-fuzz/findings
 failed=0
-for target in fuzz_words fuzz_command; do
+for target in fuzz_words fuzz_command fuzz_decoder; do
     work=$(mktemp -d)
     mkdir "$work/corpus"
     cp tests/fuzz/corpus/"$target"/* "$work/corpus"/
