@@ -1,6 +1,7 @@
 # What is delivered: `cmake --install` puts molvex, its man page, and MOLVEX.COM with its
 # DOS documentation under the prefix; `cpack -G DEB` makes the Debian package of the same;
-# the dos-archive target makes molvex-<version>-dos.zip for DOS users.
+# the dos-archive target makes molvex-<version>-dos.zip for DOS users, freedos-package
+# molvex-<version>-freedos.zip for FreeDOS's package tools.
 include(GNUInstallDirs)
 
 # The man page, with the version and the paths in it: in the build tree for `man
@@ -47,6 +48,14 @@ if(MOLVEX_DOS)
                 ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip MOLVEX.COM MOLVEX.TXT EXAMPLE.BAT
         BYPRODUCTS ${archive} VERBATIM)
     add_dependencies(dos-archive molvex_com molvex_dos_files)
+
+    set(package ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-freedos.zip)
+    add_custom_target(freedos-package
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_BINARY_DIR}/freedos
+                -DCOM=${MOLVEX_COM} -DTEXTS=${CMAKE_BINARY_DIR}/dos -DVERSION=${PROJECT_VERSION} -DOUT=${package}
+                -P ${CMAKE_SOURCE_DIR}/doc/freedos_package.cmake
+        BYPRODUCTS ${package} VERBATIM)
+    add_dependencies(freedos-package molvex_com molvex_dos_files)
 endif()
 
 # The Debian package: cpack -G DEB in the build tree.

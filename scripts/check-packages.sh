@@ -22,6 +22,28 @@ done
 [ "$(unzip -Z1 "$zip" | wc -l)" -eq 3 ] || fail "$zip holds more than its three files"
 unzip -p "$zip" MOLVEX.TXT | grep -q $'\r$' || fail "MOLVEX.TXT lacks DOS line ends"
 
+cmake --build "$build" --target freedos-package >/dev/null
+fd="$build/molvex-$version-freedos.zip"
+fd_files="APPINFO/MOLVEX.LSM BIN/MOLVEX.COM DOC/MOLVEX/EXAMPLE.BAT DOC/MOLVEX/LICENSE.TXT DOC/MOLVEX/MOLVEX.TXT SOURCE/MOLVEX/SOURCES.ZIP"
+[ "$(unzip -Z1 "$fd" | grep -v '/$' | sort | paste -sd' ')" = "$fd_files" ] || fail "$fd holds other files than $fd_files"
+unzip -Z1 "$fd" | tr '/' '\n' | grep -v '^$' | grep -qvE '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$' && fail "$fd has a name that is not 8.3"
+cmp -s <(unzip -p "$fd" BIN/MOLVEX.COM) "$build/MOLVEX.COM" || fail "$fd's BIN/MOLVEX.COM is not the one built"
+lsm=$(unzip -p "$fd" APPINFO/MOLVEX.LSM)
+[ "$(grep -c $'\r$' <<<"$lsm")" -eq "$(wc -l <<<"$lsm")" ] || fail "APPINFO/MOLVEX.LSM lacks CR LF line ends"
+[ "$(tr -d '\r' <<<"$lsm" | sed 's/:.*//' | paste -sd' ')" = \
+  "Begin3 Title Version Entered-date Description Keywords Author Maintained-by Copying-policy End" ] \
+    || fail "APPINFO/MOLVEX.LSM lacks the fields of an LSM record"
+grep -q "^Version: *$version"$'\r$' <<<"$lsm" || fail "APPINFO/MOLVEX.LSM names another version"
+for doc in LICENSE.TXT MOLVEX.TXT EXAMPLE.BAT; do
+    unzip -p "$fd" "DOC/MOLVEX/$doc" | grep -q $'\r$' || fail "DOC/MOLVEX/$doc lacks CR LF line ends"
+done
+unzip -p "$fd" SOURCE/MOLVEX/SOURCES.ZIP > "$build/freedos-sources.zip"
+sources=$(unzip -Z1 "$build/freedos-sources.zip")
+for path in CMakeLists.txt LICENSE command/key_prompt.cpp pc/dos/com.ld; do
+    grep -qx "$path" <<<"$sources" || fail "SOURCES.ZIP lacks $path"
+done
+grep -qE '^(build[^/]*|\.git)/' <<<"$sources" && fail "SOURCES.ZIP holds a build tree or the version history"
+
 exe_zip="$build/windows/molvex-$version-windows.zip"
 [ "$(unzip -Z1 "$exe_zip" | sort | paste -sd' ')" = "EXAMPLE.BAT MOLVEX.EXE MOLVEX.TXT" ] \
     || fail "$exe_zip holds other files than MOLVEX.EXE, MOLVEX.TXT and EXAMPLE.BAT"
@@ -56,4 +78,4 @@ if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep 
    || dpkg-deb --fsys-tarfile "$nodos_deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat | grep -qE 'MOLVEX\.|\.BAT'; then
     fail "$nodos_deb, built without the DOS program, still speaks of it"
 fi
-echo "packages: $(basename "$deb"), $(basename "$zip") and $(basename "$exe_zip") hold what they should; lintian and mandoc find no error"
+echo "packages: $(basename "$deb"), $(basename "$zip"), $(basename "$fd") and $(basename "$exe_zip") hold what they should; lintian and mandoc find no error"

@@ -58,8 +58,8 @@ KEY_CASES = [
     # (128 + SIGINT); the console's Ctrl+C event (STATUS_CONTROL_C_EXIT, C000013Ah, whose
     # low byte wine hands the shell). Either way the settings are as they were.
     KeyCase("ctrl_c_not_listed", "5 5 yn", ["C-c", "y"], 1, cursor=(5, 5), codes={"terminal": 130, "wine": 0x3A}),
-    # The batch file goes on writing where MOLVEX parked the cursor, after "Choice: ".
-    KeyCase("example_batch_file", "", ["x", "2"], 2, cursor=(6, 8), batch="EXAMPLE.BAT", shows="Choice: Restoring",
+    # The batch file goes on writing where MOLVEX parked the cursor, after "Answer: ".
+    KeyCase("example_batch_file", "", ["x", "2"], 2, cursor=(6, 8), batch="EXAMPLE.BAT", shows="Answer: Restoring",
             runners=("dosbox", "wine")),
 ]
 

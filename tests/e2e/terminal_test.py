@@ -171,8 +171,8 @@ def the_readme_menu_example_as_a_new_user_runs_it(molvex):
         f.write(script)
     term = Terminal("bash " + shlex.quote(path))
     try:
-        assert term.cursor_reaches((8, 12)), "not parked after 'Choice: ': %s" % (term.cursor(),)
-        assert term.screen()[8].rstrip() == "    Choice:", term.screen()[:10]
+        assert term.cursor_reaches((8, 12)), "not parked after 'Answer: ': %s" % (term.cursor(),)
+        assert term.screen()[8].rstrip() == "    Answer:", term.screen()[:10]
         term.keys("2")
         code, restored = term.wait()
         assert (code, restored) == (0, True), (code, restored)
