@@ -23,12 +23,12 @@ const char USAGE[] =
 uint16_t key_prompt(const CommandTail *tail)
 {
     // Static rather than on the stack only because real-mode code reaches them in fewer bytes.
-    static char word[256];
+    static char word[WORD_BYTES];
     static char key[2];
 
     // One pass over the words, the first two read as numbers. The search that finds no
     // word leaves the last in place, so with three the word buffer ends holding the option
-    // list (at most 128 characters, well within the 255 a list may have).
+    // list: at most 128 characters, since the tail holds no more, and so never cut.
     static int16_t place[2];  // row, col
     unsigned words = 0;
     for (const char *at = tail->text; (at = next_word(at, word)); ++words)

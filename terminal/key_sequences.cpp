@@ -11,6 +11,7 @@ constexpr uint8_t SHIFT = vpc::HELD_SHIFT, CTRL = vpc::HELD_CTRL;
 // cursor keys as CSI or, in application mode, SS3 and a letter; F1 to F4 as SS3 P to S
 // (CSI 1 ; m P with modifiers); the editing keys and F5 to F12 as CSI n ~. Modifiers come as
 // a parameter (CSI 1 ; 5 A, CSI 15 ; 2 ~) that the decoder reads before the lookup.
+// clang-format off
 const KeySequence XTERM[] = {
     {"\x1b[A", PcKey::Up}, {"\x1b[B", PcKey::Down}, {"\x1b[C", PcKey::Right}, {"\x1b[D", PcKey::Left},
     {"\x1b[H", PcKey::Home}, {"\x1b[F", PcKey::End},
@@ -26,22 +27,26 @@ const KeySequence XTERM[] = {
     {"\x1bOM", PcKey::KeypadEnter}, {"\x1bOj", PcKey::KeypadStar}, {"\x1bOk", PcKey::KeypadPlus},
     {"\x1bOm", PcKey::KeypadMinus}, {"\x1bOo", PcKey::KeypadSlash},
 };
+// clang-format on
 
 // The VT220 layout, as the Linux console, screen, tmux and PuTTY send it: Home and End as
 // CSI 1 ~ and CSI 4 ~, F1 to F4 as CSI 11 ~ to CSI 14 ~; and the Linux console's own F1 to
 // F5, CSI [ A to CSI [ E.
+// clang-format off
 const KeySequence VT220[] = {
     {"\x1b[1~", PcKey::Home}, {"\x1b[4~", PcKey::End},
     {"\x1b[11~", PcKey::F1}, {"\x1b[12~", PcKey::F2}, {"\x1b[13~", PcKey::F3}, {"\x1b[14~", PcKey::F4},
     {"\x1b[[A", PcKey::F1}, {"\x1b[[B", PcKey::F2}, {"\x1b[[C", PcKey::F3}, {"\x1b[[D", PcKey::F4},
     {"\x1b[[E", PcKey::F5},
 };
+// clang-format on
 
 // rxvt and rxvt-unicode: Home and End as CSI 7 ~ and CSI 8 ~; Ctrl with a cursor key as SS3
 // and a lower-case letter, Shift as CSI and one; the editing and function keys end in ^
 // with Ctrl, $ with Shift and @ with both (the decoder reads those as ~ and a modifier).
 // Shift+F3 to Shift+F10 are CSI 25 ~ to CSI 34 ~, as on the Linux console. Shift+F1 and
 // Shift+F2 there are the very bytes of F11 and F12: no program can tell them apart.
+// clang-format off
 const KeySequence RXVT[] = {
     {"\x1b[7~", PcKey::Home}, {"\x1b[8~", PcKey::End},
     {"\x1bOa", PcKey::Up, CTRL}, {"\x1bOb", PcKey::Down, CTRL}, {"\x1bOc", PcKey::Right, CTRL},
@@ -52,6 +57,7 @@ const KeySequence RXVT[] = {
     {"\x1b[29~", PcKey::F6, SHIFT}, {"\x1b[31~", PcKey::F7, SHIFT}, {"\x1b[32~", PcKey::F8, SHIFT},
     {"\x1b[33~", PcKey::F9, SHIFT}, {"\x1b[34~", PcKey::F10, SHIFT},
 };
+// clang-format on
 
 template <size_t N>
 const KeySequence *find_in(const KeySequence (&table)[N], std::string_view bytes)

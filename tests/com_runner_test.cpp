@@ -135,12 +135,14 @@ TEST_P(OnTheCpu, RunsOnA386OrSaysItNeedsOne)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cpus, OnTheCpu, testing::Values(
     CpuCase{.name = "I8086", .cpu = vpc::Cpu::I8086, .runs = false},
     CpuCase{.name = "I286", .cpu = vpc::Cpu::I286, .runs = false},
     CpuCase{.name = "I386", .cpu = vpc::Cpu::I386, .runs = true},
     CpuCase{.name = "I386Virtual8086", .cpu = vpc::Cpu::I386Virtual8086, .runs = true}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 // The model itself: the core run as it is on an 8086 is stopped at its first 386 instruction.
 TEST(CpuModel, StopsAnInstructionThe8086Lacks)

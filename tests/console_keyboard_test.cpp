@@ -42,11 +42,13 @@ TEST_P(KeyCodes, AreTheSameOnBothKindsOfBios)
     EXPECT_EQ(machine.keys.left(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCodes,
     testing::Combine(testing::ValuesIn(KEYS), testing::Values(KeyboardBios::Enhanced, KeyboardBios::Older)),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == KeyboardBios::Enhanced ? "Enhanced" : "Older");
+// clang-format on
     });
 
 TEST(KeyCodes, F11IsReportedByTheEnhancedBios)
@@ -107,12 +109,14 @@ TEST_P(F11Arrival, IsNeverLost)
     EXPECT_EQ(wait_key(), 0x8085);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(KeyboardCallsBeforeF11, F11Arrival, testing::Range(0, 8));
 
 TEST(SecondsSinceMidnight, Counts32Bits)
 {
     Machine machine;
     machine.clock = ScriptedClock(ScriptedClock::at(18, 12, 16) + 99);
+// clang-format on
     EXPECT_EQ(seconds_since_midnight(), 65536u);
     machine.clock = ScriptedClock(ScriptedClock::at(23, 59, 59));
     EXPECT_EQ(seconds_since_midnight(), 86399u);
@@ -139,6 +143,7 @@ TEST_P(TimedWait, EndsWhenTheTimeIsUp)
     EXPECT_LT(end, c.end + c.step);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Starts, TimedWait, testing::Values(
     WaitCase{.name = "Afternoon", .start = ScriptedClock::at(18, 12, 10), .seconds = 20, .end = ScriptedClock::at(18, 12, 30)},
     WaitCase{.name = "AcrossSixteenBits", .start = ScriptedClock::at(18, 12, 0), .seconds = 20, .end = ScriptedClock::at(18, 12, 20)},
@@ -147,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, TimedWait, testing::Values(
     WaitCase{.name = "LongAcrossMidnight", .start = ScriptedClock::at(20, 0, 0), .seconds = 50000, .end = ScriptedClock::at(9, 53, 20), .step = 1000},
     WaitCase{.name = "LongBeforeMidnight", .start = ScriptedClock::at(1, 0, 0), .seconds = 50000, .end = ScriptedClock::at(14, 53, 20), .step = 1000}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(TimedWait, ReturnsAKeyAlreadyWaitingAtOnce)
 {

@@ -36,6 +36,7 @@ TEST_P(ScreenGeometry, ComesFromTheBios)
     EXPECT_EQ(screen.saved_cursor_shape, 0x0B0C);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
     GeometryCase{.name = "Vga80x25", .display = DisplayConfig::ega_vga(25), .segment = 0xB800, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000},
     GeometryCase{.name = "Vga80x50", .display = DisplayConfig::ega_vga(50), .segment = 0xB800, .max_col = 79, .max_row = 49, .row_bytes = 160, .screen_bytes = 8000},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, ScreenGeometry, testing::Values(
     GeometryCase{.name = "CgaClaiming50Rows", .display = DisplayConfig{Adapter::Cga, 3, 80, 50}, .segment = 0xB800, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000},
     GeometryCase{.name = "Monochrome", .display = DisplayConfig::monochrome(), .segment = 0xB000, .max_col = 79, .max_row = 24, .row_bytes = 160, .screen_bytes = 4000}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 // A VGA put into mode 7 through the BIOS keeps the colour bits in the equipment byte, and
 // shows mode 7 from B000h all the same.
@@ -187,6 +189,7 @@ TEST_P(SetCursor, TakesTheLowBytesUnchecked)
     EXPECT_EQ(screen.out_offset, c.hw_row * 160 + c.hw_col * 2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Positions, SetCursor, testing::Values(
     CursorCase{.name = "OnTheScreen", .row = 10, .col = 20, .hw_row = 10, .hw_col = 20},
     CursorCase{.name = "RowPast255", .row = 300, .col = 2, .hw_row = 44, .hw_col = 2},
@@ -194,5 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, SetCursor, testing::Values(
     CursorCase{.name = "ColumnPast255", .row = 0, .col = 0x1FF, .hw_row = 0, .hw_col = 255},
     CursorCase{.name = "LastCell", .row = 24, .col = 79, .hw_row = 24, .hw_col = 79}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

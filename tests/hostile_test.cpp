@@ -139,7 +139,9 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
     EXPECT_TRUE(host.exit_code == 255 || host.exit_code <= 126) << host.exit_code;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Tails, HostileInput, testing::ValuesIn(cases()),
                          [](const auto &info) { return info.param.name; });
+// clang-format on
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_P(KeyTranslation, GivesTheEnhancedBiosPair)
 constexpr uint8_t SHIFT = vpc::HELD_SHIFT, CTRL = vpc::HELD_CTRL, ALT = vpc::HELD_ALT;
 
 // Figures from the IBM PC AT keyboard BIOS's tables for the enhanced keyboard.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(IbmBios, KeyTranslation, testing::Values(
     Translation{.name = "LetterAsTyped", .press = vpc::character_press('a'), .pair = 0x1E61},
     Translation{.name = "ShiftedLetterAsTyped", .press = vpc::character_press('A', SHIFT), .pair = 0x1E41},
@@ -63,5 +64,6 @@ INSTANTIATE_TEST_SUITE_P(IbmBios, KeyTranslation, testing::Values(
     Translation{.name = "KeypadSlash", .press = vpc::key_press(PcKey::KeypadSlash), .pair = 0xE02F},
     Translation{.name = "CtrlKeypadStar", .press = vpc::key_press(PcKey::KeypadStar, CTRL), .pair = 0x9600}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -35,6 +35,7 @@ std::vector<ExpectedRow> usage_from(unsigned r)
 
 const std::vector<Scenario> &scenarios()
 {
+    // clang-format off
     static const std::vector<Scenario> table = {
         // The main path: a key not in the list changes nothing, a listed one ends it.
         Scenario{.name = "ListedKeyAfterAnIgnoredOne", .tail = "10 20 123456", .display = at(24, 0), .keys = {key('a'), key('4')}, .exit_code = 4, .cursor_row = 10, .cursor_col = 20},
@@ -73,5 +74,6 @@ const std::vector<Scenario> &scenarios()
         Scenario{.name = "UsageOnMonochrome", .tail = "1", .display = at(2, 0, DisplayConfig::monochrome()), .keys = {}, .exit_code = 255, .cursor_row = 8, .cursor_col = 0, .rows = usage_from(2), .clock_step = 50, .wait_at_least = 20, .wait_below = 21},
         Scenario{.name = "UsageOnFortyColumns", .tail = "", .display = at(1, 0, DisplayConfig::cga(40)), .keys = {}, .exit_code = 255, .cursor_row = 8, .cursor_col = 0, .rows = {{2, "     Molvex <row> <col> <list of options"}, {3, ">"}, {5, EXAMPLE_TITLE}, {6, EXAMPLE}}, .clock_step = 50, .wait_at_least = 20, .wait_below = 21},
     };
+    // clang-format on
     return table;
 }

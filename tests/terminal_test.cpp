@@ -40,6 +40,7 @@ TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
     EXPECT_TRUE(decoder.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "Letters", .bytes = "aY", .pairs = {0x1E61, 0x1559}},
     KeyBytes{.name = "EnterTabEscape", .bytes = "\r\t\x1b", .pairs = {0x1C0D, 0x0F09, 0x011B}},
@@ -56,19 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "AltLetter", .bytes = "\x1bx", .pairs = {0x2D00}},
     KeyBytes{.name = "UnknownSequenceDropped", .bytes = "\x1b[99~q", .pairs = {0x1071}},
     KeyBytes{.name = "CodePage437", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
-    KeyBytes{.name = "NoCodePage437CharacterIsAKeyMatchingNothing", .bytes = "\xe2\x82\xac\xd0\xb4" "a",
-             .pairs = {0x0000, 0x0000, 0x1E61}},
+    KeyBytes{.name = "NoCodePage437CharacterIsAKeyMatchingNothing", .bytes = "\xe2\x82\xac\xd0\xb4" "a", .pairs = {0x0000, 0x0000, 0x1E61}},
     KeyBytes{.name = "ShiftCtrlAltF1", .bytes = "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;7P", .pairs = {0x5400, 0x5E00, 0x6800, 0x6800}},
     KeyBytes{.name = "ShiftF3IsNoReportWhenNoneIsAsked", .bytes = "\x1b[1;2R", .pairs = {0x5600}},
     KeyBytes{.name = "ShiftCtrlAltF10", .bytes = "\x1b[21;2~\x1b[21;5~\x1b[21;3~", .pairs = {0x5D00, 0x6700, 0x7100}},
-    KeyBytes{.name = "ShiftCtrlAltF11F12", .bytes = "\x1b[23;2~\x1b[24;2~\x1b[23;5~\x1b[24;5~\x1b[23;3~\x1b[24;3~",
-             .pairs = {0x8700, 0x8800, 0x8900, 0x8A00, 0x8B00, 0x8C00}},
-    KeyBytes{.name = "CtrlLeftRightEndPgDnHomePgUp", .bytes = "\x1b[1;5D\x1b[1;5C\x1b[1;5F\x1b[6;5~\x1b[1;5H\x1b[5;5~",
-             .pairs = {0x73E0, 0x74E0, 0x75E0, 0x76E0, 0x77E0, 0x84E0}},
+    KeyBytes{.name = "ShiftCtrlAltF11F12", .bytes = "\x1b[23;2~\x1b[24;2~\x1b[23;5~\x1b[24;5~\x1b[23;3~\x1b[24;3~", .pairs = {0x8700, 0x8800, 0x8900, 0x8A00, 0x8B00, 0x8C00}},
+    KeyBytes{.name = "CtrlLeftRightEndPgDnHomePgUp", .bytes = "\x1b[1;5D\x1b[1;5C\x1b[1;5F\x1b[6;5~\x1b[1;5H\x1b[5;5~", .pairs = {0x73E0, 0x74E0, 0x75E0, 0x76E0, 0x77E0, 0x84E0}},
     KeyBytes{.name = "CtrlUpDownInsDel", .bytes = "\x1b[1;5A\x1b[1;5B\x1b[2;5~\x1b[3;5~", .pairs = {0x8DE0, 0x91E0, 0x92E0, 0x93E0}},
-    KeyBytes{.name = "AltEditingKeys",
-             .bytes = "\x1b[1;3H\x1b[1;3A\x1b[5;3~\x1b[1;3D\x1b[1;3C\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[2;3~\x1b[3;3~",
-             .pairs = {0x9700, 0x9800, 0x9900, 0x9B00, 0x9D00, 0x9F00, 0xA000, 0xA100, 0xA200, 0xA300}},
+    KeyBytes{.name = "AltEditingKeys", .bytes = "\x1b[1;3H\x1b[1;3A\x1b[5;3~\x1b[1;3D\x1b[1;3C\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[2;3~\x1b[3;3~", .pairs = {0x9700, 0x9800, 0x9900, 0x9B00, 0x9D00, 0x9F00, 0xA000, 0xA100, 0xA200, 0xA300}},
     KeyBytes{.name = "AltDigitRow", .bytes = "\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b=", .pairs = {0x7800, 0x8000, 0x8100, 0x8200, 0x8300}},
     KeyBytes{.name = "InvalidUtf8", .bytes = "\xff" "a", .pairs = {0x1E61}},
     KeyBytes{.name = "KeypadApplicationMode", .bytes = "\x1bOM\x1bOj\x1bOk\x1bOm\x1bOo", .pairs = {0xE00D, 0x372A, 0x4E2B, 0x4A2D, 0xE02F}},
@@ -85,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "ShiftF5", .bytes = "\x1b[28~", .pairs = {0x5800}, .family = "Rxvt"},
     KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"}),
     [](const auto &info) { return std::string(info.param.family) + info.param.name; });
+// clang-format on
 
 // With the terminal's CR to NL on, Enter comes as NL; off, NL is Ctrl+J.
 TEST(KeyDecoding, NewlineIsEnterWhenTheTerminalTurnsCrIntoIt)
@@ -220,8 +217,14 @@ TEST(PositionReport, IsNoArrowKey)
 TEST(WindowGeometry, FitsTheTextMemory)
 {
     struct Case { unsigned rows, columns, want_rows, want_columns; };
-    for (Case c : {Case{.rows = 24, .columns = 80, .want_rows = 24, .want_columns = 80}, Case{.rows = 1, .columns = 1, .want_rows = 1, .want_columns = 1}, Case{.rows = 50, .columns = 300, .want_rows = 50, .want_columns = 255}, Case{.rows = 100, .columns = 300, .want_rows = 64, .want_columns = 255}, Case{.rows = 0, .columns = 0, .want_rows = 24, .want_columns = 80},
-                   Case{.rows = 400, .columns = 40, .want_rows = 255, .want_columns = 40}}) {
+    for (Case c : {
+        Case{.rows = 24, .columns = 80, .want_rows = 24, .want_columns = 80},
+        Case{.rows = 1, .columns = 1, .want_rows = 1, .want_columns = 1},
+        Case{.rows = 50, .columns = 300, .want_rows = 50, .want_columns = 255},
+        Case{.rows = 100, .columns = 300, .want_rows = 64, .want_columns = 255},
+        Case{.rows = 0, .columns = 0, .want_rows = 24, .want_columns = 80},
+        Case{.rows = 400, .columns = 40, .want_rows = 255, .want_columns = 40},
+    }) {
         vpc::DisplayConfig d = vpc::screen_for_window(c.rows, c.columns);
         EXPECT_EQ(d.rows, c.want_rows) << c.rows << "x" << c.columns;
         EXPECT_EQ(d.columns, c.want_columns) << c.rows << "x" << c.columns;

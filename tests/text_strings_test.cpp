@@ -75,11 +75,21 @@ TEST_P(PositionOf, FindsTheFirstOccurrence)
     EXPECT_EQ(position_of(c.needle, c.haystack), c.position) << c.needle << " in " << c.haystack;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Searches, PositionOf, testing::Values(
-    SearchCase{.name = "DigitInDigits", .needle = "3", .haystack = "123456", .position = 3}, SearchCase{.name = "FirstOfTwo", .needle = "a", .haystack = "aba", .position = 1}, SearchCase{.name = "SecondLetter", .needle = "b", .haystack = "aba", .position = 2},
-    SearchCase{.name = "EmptyNeedle", .needle = "", .haystack = "abc", .position = 0}, SearchCase{.name = "EmptyHaystack", .needle = "a", .haystack = "", .position = 0}, SearchCase{.name = "BothEmpty", .needle = "", .haystack = "", .position = 0},
-    SearchCase{.name = "AfterAFailedAttempt", .needle = "ab", .haystack = "xaab", .position = 3}, SearchCase{.name = "CaseSensitive", .needle = "Y", .haystack = "yn", .position = 0}, SearchCase{.name = "Absent", .needle = "z", .haystack = "yn", .position = 0},
-    SearchCase{.name = "Blank", .needle = " ", .haystack = "y n", .position = 2}, SearchCase{.name = "NeedleLongerThanHaystack", .needle = "abc", .haystack = "ab", .position = 0}, SearchCase{.name = "HighCharacter", .needle = "\x82", .haystack = "a\x82", .position = 2}),
+    SearchCase{.name = "DigitInDigits", .needle = "3", .haystack = "123456", .position = 3},
+    SearchCase{.name = "FirstOfTwo", .needle = "a", .haystack = "aba", .position = 1},
+    SearchCase{.name = "SecondLetter", .needle = "b", .haystack = "aba", .position = 2},
+    SearchCase{.name = "EmptyNeedle", .needle = "", .haystack = "abc", .position = 0},
+    SearchCase{.name = "EmptyHaystack", .needle = "a", .haystack = "", .position = 0},
+    SearchCase{.name = "BothEmpty", .needle = "", .haystack = "", .position = 0},
+    SearchCase{.name = "AfterAFailedAttempt", .needle = "ab", .haystack = "xaab", .position = 3},
+    SearchCase{.name = "CaseSensitive", .needle = "Y", .haystack = "yn", .position = 0},
+    SearchCase{.name = "Absent", .needle = "z", .haystack = "yn", .position = 0},
+    SearchCase{.name = "Blank", .needle = " ", .haystack = "y n", .position = 2},
+    SearchCase{.name = "NeedleLongerThanHaystack", .needle = "abc", .haystack = "ab", .position = 0},
+    SearchCase{.name = "HighCharacter", .needle = "\x82", .haystack = "a\x82", .position = 2}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

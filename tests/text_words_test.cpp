@@ -49,6 +49,7 @@ TEST_P(WordRules, SplitTheTail)
     EXPECT_EQ(words_of(GetParam().tail), GetParam().words) << "tail: [" << GetParam().tail << "]";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Tails, WordRules, testing::Values(
     WordCase{.name = "LeadingBlanks", .tail = "  10 20 abc", .words = {"10", "20", "abc"}},
     WordCase{.name = "RunsOfBlanksAndATab", .tail = "10   20\tx  abc  ", .words = {"10", "20\tx", "abc"}},
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Tails, WordRules, testing::Values(
     WordCase{.name = "EmptyTail", .tail = "", .words = {}},
     WordCase{.name = "OnlyBlanks", .tail = "     ", .words = {}}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(FetchWord, GivesTheEmptyStringForWordZeroAndPastTheLast)
 {

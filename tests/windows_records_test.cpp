@@ -73,6 +73,7 @@ TEST_P(ConsoleRecords, GiveThePcKeystroke)
 
 const uint32_t CTRL = state::LeftCtrl, ALT = state::LeftAlt, SHIFT = state::Shift, GREY = state::Enhanced;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Windows, ConsoleRecords, testing::Values(
     // Characters as the console types them.
     RecordCase{.name = "Letter", .record = key('A', u'a', 0, 0x1E), .pair = 0x1E61},
@@ -124,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConsoleRecords, testing::Values(
     RecordCase{.name = "CyrillicIn866", .record = key('L', u'\u0434', 0, 0x26), .pair = 0x00A4, .code_page = 866},
     RecordCase{.name = "AccentLackingIn866", .record = key(0, u'\u00e9'), .pair = 0x0000, .code_page = 866}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WindowsCommandLine, SkipsTheProgramsNameByWindowsRule)
 {

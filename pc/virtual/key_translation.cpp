@@ -15,6 +15,7 @@ struct KeyRow {
     uint16_t plain, shift, ctrl, alt;
 };
 
+// clang-format off
 const KeyRow KEY_TABLE[] = {
     // The main block's control keys.
     {PcKey::Escape, 0x011B, 0x011B, 0x011B, 0x0100},
@@ -52,6 +53,7 @@ const KeyRow KEY_TABLE[] = {
     {PcKey::KeypadMinus, 0x4A2D, 0x4A2D, 0x8E00, 0x4A00},
     {PcKey::KeypadPlus, 0x4E2B, 0x4E2B, 0x9000, 0x4E00},
 };
+// clang-format on
 
 uint16_t with_modifiers(const KeyRow &row, uint8_t modifiers)
 {
