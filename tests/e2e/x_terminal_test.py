@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The native molvex in real X terminals, xterm and rxvt-unicode, under Xvfb: xdotool types
+the keys as a person would, and the terminal sends its own bytes for them. The script in
+the terminal records the exit code and `stty -g` before and after.
+
+Usage: x_terminal_test.py PATH_TO_MOLVEX
+"""
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+
+from cases import run_cases
+
+# Keys (as xdotool names them) and the character of the list each counts as on a PC.
+LIST = "\u00ecXGt;"  # Ctrl+Up 8Dh, Shift+F5 58h, Home 47h, Ctrl+Right 74h, F1 3Bh
+KEYS = [("ctrl_up", "ctrl+Up", 1), ("shift_f5", "shift+F5", 2), ("home", "Home", 3),
+        ("ctrl_right", "ctrl+Right", 4), ("f1", "F1", 5)]
+TERMINALS = [("xterm", "xterm"), ("urxvt", "urxvt")]
+
+
+def typed_into(program, key):
+    folder = tempfile.mkdtemp(prefix="molvex-x-")
+    inner = "stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
+        d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(LIST))
+    script = ("{t} -geometry 80x24 -e bash -c {i} 2>/dev/null & pid=$!\n"
+              "window=$(xdotool search --sync --pid $pid | head -1)\n"
+              "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
+              "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key)
+    env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    subprocess.run(["xvfb-run", "-a", "bash", "-c", script], env=env, timeout=40, stdin=subprocess.DEVNULL,
+                   check=False, capture_output=True)
+    read = lambda name: open(os.path.join(folder, name)).read().strip()
+    return int(read("code")), read("before") == read("after")
+
+
+def case(terminal, program, name, key, wanted):
+    def run(molvex):
+        code, restored = typed_into(program, key)
+        assert (code, restored) == (wanted, True), (program, key, code, restored)
+    run.__name__ = "%s_%s" % (terminal, name)
+    return run
+
+
+CASES = [case(t, p, n, k, w) for t, p in TERMINALS for n, k, w in KEYS]
+MOLVEX = None
+
+
+def main():
+    global MOLVEX
+    args = sys.argv[1:]
+    if args and args[0] != "--list":
+        MOLVEX = args[0] = os.path.abspath(args[0])
+    return run_cases("xterminal", CASES, args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
