@@ -25,29 +25,12 @@ install(CODE "set(SOURCE ${CMAKE_SOURCE_DIR}/doc/molvex.1.in)
               include(${CMAKE_SOURCE_DIR}/doc/install_man.cmake)")
 install(FILES doc/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The DOS files: 8.3 names, CR LF line ends, code page 437 (the sources are ASCII). Each
-# generated file belongs to one target, and the others depend on that target: a makefile
-# generator would otherwise build it twice at once.
+# The DOS files and archive.
 if(MOLVEX_DOS)
-    set(dos_texts)
-    foreach(name MOLVEX.TXT EXAMPLE.BAT)
-        add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dos/${name}
-            COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/doc/${name} -DOUT=${CMAKE_BINARY_DIR}/dos/${name}
-                    -P ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake
-            DEPENDS ${CMAKE_SOURCE_DIR}/doc/${name} ${CMAKE_SOURCE_DIR}/doc/dos_text.cmake VERBATIM)
-        list(APPEND dos_texts ${CMAKE_BINARY_DIR}/dos/${name})
-    endforeach()
-    add_custom_target(molvex_dos_files ALL DEPENDS ${dos_texts})
-    install(FILES ${MOLVEX_COM} ${dos_texts} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
-
-    set(archive ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-dos.zip)
-    add_custom_target(dos-archive
-        COMMAND ${CMAKE_COMMAND} -E copy ${MOLVEX_COM} ${CMAKE_BINARY_DIR}/dos/MOLVEX.COM
-        COMMAND ${CMAKE_COMMAND} -E rm -f ${archive}
-        COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/dos
-                ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip MOLVEX.COM MOLVEX.TXT EXAMPLE.BAT
-        BYPRODUCTS ${archive} VERBATIM)
-    add_dependencies(dos-archive molvex_com molvex_dos_files)
+    include(doc/dos_archive.cmake)
+    molvex_dos_archive(dos-archive ${MOLVEX_COM} MOLVEX.COM molvex_com ${CMAKE_BINARY_DIR}/dos
+                       ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-dos.zip)
+    install(FILES ${MOLVEX_COM} ${dos-archive_TEXTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
 
     set(package ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-freedos.zip)
     add_custom_target(freedos-package
@@ -55,7 +38,7 @@ if(MOLVEX_DOS)
                 -DCOM=${MOLVEX_COM} -DTEXTS=${CMAKE_BINARY_DIR}/dos -DVERSION=${PROJECT_VERSION} -DOUT=${package}
                 -P ${CMAKE_SOURCE_DIR}/doc/freedos_package.cmake
         BYPRODUCTS ${package} VERBATIM)
-    add_dependencies(freedos-package molvex_com molvex_dos_files)
+    add_dependencies(freedos-package molvex_com dos-archive_files)
 endif()
 
 # The Debian package: cpack -G DEB in the build tree.

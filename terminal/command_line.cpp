@@ -1,6 +1,6 @@
 #include "terminal/command_line.h"
 
-#include "pc/pc.h"
+#include "pc/virtual/virtual_pc.h"
 #include "terminal/cp437.h"
 
 namespace term {
@@ -45,12 +45,7 @@ bool command_tail(const std::vector<std::string> &words, std::string *tail, std:
         }
         *tail += (tail->empty() ? "" : " ") + quoted;
     }
-    if (tail->size() > TAIL_AREA_BYTES - 1u) {
-        *error = "the command line is " + std::to_string(tail->size()) + " characters long; it holds at most " +
-                 std::to_string(TAIL_AREA_BYTES - 1);
-        return false;
-    }
-    return true;
+    return vpc::tail_fits(tail->size(), error);
 }
 
 }  // namespace term

@@ -1,6 +1,6 @@
 #include "windows/command_line.h"
 
-#include "pc/pc.h"
+#include "pc/virtual/virtual_pc.h"
 
 namespace win {
 
@@ -44,12 +44,7 @@ bool command_tail(std::u16string_view arguments, const CodePage &code_page, std:
         }
         *tail += (char)byte;
     }
-    if (tail->size() > TAIL_AREA_BYTES - 1u) {
-        *error = "the command line is " + std::to_string(tail->size()) + " characters long; it holds at most " +
-                 std::to_string(TAIL_AREA_BYTES - 1);
-        return false;
-    }
-    return true;
+    return vpc::tail_fits(tail->size(), error);
 }
 
 }  // namespace win
