@@ -2,7 +2,7 @@
 # configured with windows/mingw-w64.cmake.
 add_executable(molvex_exe
     windows/main.cpp
-    windows/terminate.cpp
+    windows/runtime_failures.cpp
     windows/console.cpp
     windows/console_code_page.cpp
     windows/console_keys.cpp
