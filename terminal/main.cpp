@@ -7,9 +7,9 @@
 
 #include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
+#include "pc/virtual/window_geometry.h"
 #include "terminal/command_line.h"
 #include "terminal/cp437.h"
-#include "pc/virtual/window_geometry.h"
 #include "terminal/help.h"
 #include "terminal/key_decoder.h"
 #include "terminal/local_clock.h"
@@ -44,12 +44,14 @@ int main(int argc, char **argv)
     std::string listed, bad;
     if (prompt)
         term::utf8_to_cp437(words[2], &listed, &bad);
-    else  // why the usage text comes, before it does: the text alone gives no hint
-        fprintf(stderr, "molvex: %zu word%s given, 3 expected (molvex --help explains)\n", words.size(),
-                words.size() == 1 ? "" : "s");
 
     term::Tty tty;
-    if (!tty.open(&error) || !tty.enter_raw(listed, &error))
+    if (!tty.open(&error))
+        return fail(error);
+    if (!prompt)  // why the usage text comes, before it does: the text alone gives no hint
+        fprintf(stderr, "molvex: %zu word%s given, 3 expected (molvex --help explains)\n", words.size(),
+                words.size() == 1 ? "" : "s");
+    if (!tty.enter_raw(listed, &error))
         return fail(error);
 
     unsigned rows = 0, columns = 0;

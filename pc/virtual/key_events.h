@@ -1,5 +1,5 @@
 // Keystrokes as a PC keyboard makes them: the makers and scan-code names shared by the
-// terminal's key decoder and the tests.
+// keyboard's translation (key_translation.h) and the tests.
 #ifndef MOLVEX_PC_VIRTUAL_KEY_EVENTS_H
 #define MOLVEX_PC_VIRTUAL_KEY_EVENTS_H
 

@@ -194,11 +194,12 @@ def help_and_version_need_no_terminal(molvex):
 
 
 def no_terminal_is_one_clear_line(molvex):
-    result = subprocess.run(["setsid", molvex, "1", "1", "yn"], stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=5)
-    assert result.returncode == 255, result.returncode
-    lines = result.stderr.strip().split("\n")
-    assert len(lines) == 1 and lines[0].startswith("molvex: "), result.stderr
+    for words in (["1", "1", "yn"], ["1", "2"]):  # the prompt, and the usage text
+        result = subprocess.run(["setsid", molvex] + words, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=5)
+        assert result.returncode == 255, result.returncode
+        lines = result.stderr.strip().split("\n")
+        assert lines == ["molvex: no terminal to read keys from (/dev/tty: No such device or address)"], lines
 
 
 def words_a_dos_tail_cannot_hold_are_refused(molvex):
