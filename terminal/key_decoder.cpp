@@ -146,6 +146,15 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
     return ascii_key(second, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
 }
 
+// A whole sequence in its plain form, looked up in the terminals' tables: the key of its
+// row, with the row's modifiers and those the sequence carried; passed over when no key
+// sends it.
+KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key)
+{
+    const KeySequence *row = find_key_sequence(plain);
+    return row && keystroke(row->key, row->modifiers | modifiers, key) ? Step::Key : Step::Skip;
+}
+
 KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool paused)
 {
     ControlSequence sequence = read_control_sequence(bytes_, 0);
@@ -163,8 +172,8 @@ KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool 
         return Step::Skip;
     }
     uint8_t modifiers;
-    const KeySequence *row = find_key_sequence(plain_form(sequence, &modifiers));
-    return row && keystroke(row->key, row->modifiers | modifiers, key) ? Step::Key : Step::Skip;
+    std::string plain = plain_form(sequence, &modifiers);
+    return table_key(plain, modifiers, key);
 }
 
 // ESC [ [ and one letter: the Linux console's F1 to F5.
@@ -177,8 +186,7 @@ KeyDecoder::Step KeyDecoder::linux_function_key(KeyEvent *key, size_t *used, boo
         return Step::Skip;
     }
     *used = 4;
-    const KeySequence *row = find_key_sequence(std::string(bytes_.begin(), bytes_.begin() + 4));
-    return row && keystroke(row->key, row->modifiers, key) ? Step::Key : Step::Skip;
+    return table_key(std::string(bytes_.begin(), bytes_.begin() + 4), 0, key);
 }
 
 // SS3 (ESC O) and one byte; ESC O alone, after a pause, is Alt+O.
@@ -191,8 +199,7 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paus
         return ascii_key('O', vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
     }
     *used = 3;
-    const KeySequence *row = find_key_sequence(std::string(bytes_.begin(), bytes_.begin() + 3));
-    return row && keystroke(row->key, row->modifiers, key) ? Step::Key : Step::Skip;
+    return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
 }
 
 // A character beyond ASCII, in UTF-8: the code page 437 byte for it, or a key that matches

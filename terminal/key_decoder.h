@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <deque>
+#include <string>
 
 #include "pc/virtual/keyboard.h"
 #include "terminal/control_sequence.h"
@@ -44,6 +45,7 @@ private:
     Step linux_function_key(vpc::KeyEvent *key, size_t *used, bool paused);
     Step single_shift(vpc::KeyEvent *key, size_t *used, bool paused);
     Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
+    static Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key);
     bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
     void take_report_from(const ControlSequence &sequence);
 

@@ -19,6 +19,8 @@ uint8_t modifiers_of(uint32_t control_state)
     return modifiers;
 }
 
+// Shift, Ctrl, Alt, the Windows and menu keys, the locks and Pause: the BIOS buffers no
+// key for any of them.
 bool modifier_or_lock(uint16_t virtual_key)
 {
     switch (virtual_key) {
