@@ -1,6 +1,6 @@
 #include "terminal/command_line.h"
 
-#include "pc/virtual/virtual_pc.h"
+#include "host/command_tail.h"
 #include "terminal/cp437.h"
 
 namespace term {
@@ -45,7 +45,7 @@ bool command_tail(const std::vector<std::string> &words, std::string *tail, std:
         }
         *tail += (tail->empty() ? "" : " ") + quoted;
     }
-    return vpc::tail_fits(tail->size(), error);
+    return host::tail_fits(tail->size(), error);
 }
 
 }  // namespace term

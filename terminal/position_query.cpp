@@ -25,7 +25,10 @@ bool PositionQuery::await(unsigned *row, unsigned *col)
         if (left <= 0)
             break;
         uint8_t byte;
-        if (tty_.read_byte(&byte, (int)left))
+        Tty::Input input = tty_.read_byte(&byte, (int)left);
+        if (input == Tty::Input::HungUp)
+            break;
+        if (input == Tty::Input::Byte)
             decoder_.feed(byte);
     }
     return decoder_.take_report(row, col);

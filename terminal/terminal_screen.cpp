@@ -13,48 +13,31 @@ std::string TerminalScreen::cursor_sequence(unsigned row, unsigned col)
 void TerminalScreen::move_to(unsigned row, unsigned col)
 {
     out_ += cursor_sequence(row, col);
+    next_row_ = row, next_col_ = col;
 }
 
-void TerminalScreen::show_cell(unsigned index)
+void TerminalScreen::show(unsigned row, unsigned col, uint8_t byte)
 {
-    const vpc::DisplayConfig &geometry = display_.config();
-    unsigned columns = geometry.columns;
-    if (index >= (unsigned)columns * geometry.rows)
-        return;  // outside the screen: the terminal has no such cell
-    unsigned row = index / columns, col = index % columns;
-    if (index != next_index_)
+    if (row != next_row_ || col != next_col_)
         move_to(row, col);
-    append_utf8(out_, cp437_to_unicode((uint8_t)display_.cell(row, col)));
+    append_utf8(out_, cp437_to_unicode(byte));
     // After the last column the terminal's cursor stays put, so the next cell needs a move.
-    next_index_ = col + 1 < columns ? index + 1 : ~0u;
+    next_col_ = col + 1 < columns_ ? col + 1 : ~0u;
 }
 
-void TerminalScreen::cells_written(uint16_t offset, uint16_t cells)
+void TerminalScreen::scroll_up()
 {
-    for (unsigned i = 0; i < cells; ++i)
-        show_cell(offset / 2 + i);
+    move_to(rows_ - 1u, 0);
+    out_ += "\n";
+    next_row_ = next_col_ = ~0u;
 }
 
-void TerminalScreen::cells_copied(uint16_t to, uint16_t from, uint16_t cells)
+void TerminalScreen::park(unsigned row, unsigned col)
 {
-    const vpc::DisplayConfig &geometry = display_.config();
-    unsigned row_bytes = geometry.columns * 2u;
-    if (to == 0 && from == row_bytes && cells == geometry.columns * (geometry.rows - 1u)) {
-        // The whole screen moved up a row: a line feed on the bottom row does the same.
-        move_to(geometry.rows - 1u, 0);
-        out_ += "\n";
-        next_index_ = ~0u;
-        return;
-    }
-    cells_written(to, cells);
-}
-
-void TerminalScreen::cursor_moved()
-{
-    std::string park = cursor_sequence(display_.cursor_row(), display_.cursor_col());
+    std::string park = cursor_sequence(row, col);
     set_park_sequence(park.data(), park.size());  // sent again after a resize or a stop
     out_ += park;
-    next_index_ = ~0u;
+    next_row_ = next_col_ = ~0u;
     flush();
 }
 

@@ -1,35 +1,37 @@
-// The virtual PC's text screen shown on the terminal: cells written, rows scrolled and
-// cursor moves become terminal output.
+// The terminal as the virtual PC's screen: cells, a scroll of the whole window and the
+// parked cursor become terminal output.
 #ifndef MOLVEX_TERMINAL_TERMINAL_SCREEN_H
 #define MOLVEX_TERMINAL_TERMINAL_SCREEN_H
 
 #include <string>
 
+#include "host/mirrored_screen.h"
 #include "terminal/tty.h"
-#include "pc/virtual/display.h"
 
 namespace term {
 
-class TerminalScreen : public vpc::ScreenObserver {
+class TerminalScreen : public host::ScreenDevice {
 public:
-    TerminalScreen(Tty &tty, vpc::Display &display) : tty_(tty), display_(display) {}
+    explicit TerminalScreen(Tty &tty) : tty_(tty) {}
 
-    void cells_written(uint16_t offset, uint16_t cells) override;
-    void cells_copied(uint16_t to, uint16_t from, uint16_t cells) override;
-    void cursor_moved() override;
+    // The terminal's size, for its last row and column.
+    void set_window(unsigned rows, unsigned columns) { rows_ = rows, columns_ = columns; }
+
+    void show(unsigned row, unsigned col, uint8_t byte) override;
+    void scroll_up() override;
+    void park(unsigned row, unsigned col) override;
 
     // The output so far, sent.
     void flush();
 
 private:
     static std::string cursor_sequence(unsigned row, unsigned col);
-    void show_cell(unsigned index);
     void move_to(unsigned row, unsigned col);
 
     Tty &tty_;
-    vpc::Display &display_;
+    unsigned rows_ = 24, columns_ = 80;
     std::string out_;
-    unsigned next_index_ = ~0u;  // the cell the terminal's cursor would write next
+    unsigned next_row_ = ~0u, next_col_ = ~0u;  // the cell the terminal's cursor would write next
 };
 
 }  // namespace term

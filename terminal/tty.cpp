@@ -82,17 +82,18 @@ void Tty::write(const std::string &bytes)
     }
 }
 
-bool Tty::read_byte(uint8_t *byte, int timeout_ms)
+Tty::Input Tty::read_byte(uint8_t *byte, int timeout_ms)
 {
     struct pollfd wait = {fd_, POLLIN, 0};
     if (poll(&wait, 1, timeout_ms) <= 0)
-        return false;  // the time is up, or a signal came: the caller looks at the clock
-    if (wait.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        // A terminal that hung up never sends a key again: end as a hangup would.
-        raise(SIGHUP);
-        return false;
-    }
-    return ::read(fd_, byte, 1) == 1;
+        return Input::None;
+    if (!(wait.revents & POLLIN) && (wait.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        return Input::HungUp;
+    ssize_t n = ::read(fd_, byte, 1);
+    if (n == 1)
+        return Input::Byte;
+    // End of input, or an error other than a signal's: a hung-up terminal reads so.
+    return n < 0 && (errno == EINTR || errno == EAGAIN) ? Input::None : Input::HungUp;
 }
 
 bool Tty::size(unsigned *rows, unsigned *columns) const

@@ -26,8 +26,13 @@ public:
 
     void write(const std::string &bytes);
     // Reads one byte, waiting up to timeout_ms for it: no more than one key needs, so that
-    // keys typed ahead stay in the terminal for whatever reads next. False on timeout.
-    bool read_byte(uint8_t *byte, int timeout_ms);
+    // keys typed ahead stay in the terminal for whatever reads next.
+    enum class Input {
+        Byte,
+        None,    // the time is up, or a signal came: the caller looks at the clock
+        HungUp,  // the terminal has gone and never sends a byte again
+    };
+    Input read_byte(uint8_t *byte, int timeout_ms);
 
     bool size(unsigned *rows, unsigned *columns) const;
 

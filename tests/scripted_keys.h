@@ -8,7 +8,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "pc/virtual/key_events.h"
+#include "key_events.h"
 
 namespace vpc {
 

@@ -5,7 +5,7 @@
 
 #include "terminal/command_line.h"
 #include "terminal/cp437.h"
-#include "pc/virtual/window_geometry.h"
+#include "host/geometry.h"
 #include "terminal/key_decoder.h"
 #include "text/words.h"
 
@@ -225,7 +225,7 @@ TEST(WindowGeometry, FitsTheTextMemory)
         Case{.rows = 0, .columns = 0, .want_rows = 24, .want_columns = 80},
         Case{.rows = 400, .columns = 40, .want_rows = 255, .want_columns = 40},
     }) {
-        vpc::DisplayConfig d = vpc::screen_for_window(c.rows, c.columns);
+        vpc::DisplayConfig d = host::screen_for_window(c.rows, c.columns);
         EXPECT_EQ(d.rows, c.want_rows) << c.rows << "x" << c.columns;
         EXPECT_EQ(d.columns, c.want_columns) << c.rows << "x" << c.columns;
         EXPECT_LE(d.rows * d.columns * 2u, 0x8000u);

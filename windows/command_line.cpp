@@ -1,6 +1,6 @@
 #include "windows/command_line.h"
 
-#include "pc/virtual/virtual_pc.h"
+#include "host/command_tail.h"
 
 namespace win {
 
@@ -44,7 +44,7 @@ bool command_tail(std::u16string_view arguments, const CodePage &code_page, std:
         }
         *tail += (char)byte;
     }
-    return vpc::tail_fits(tail->size(), error);
+    return host::tail_fits(tail->size(), error);
 }
 
 }  // namespace win

@@ -1,5 +1,7 @@
 #include "windows/console.h"
 
+#include <stdlib.h>
+
 namespace win {
 
 namespace {
@@ -9,6 +11,7 @@ HANDLE guarded_input = INVALID_HANDLE_VALUE;
 DWORD saved_input_mode;
 volatile LONG raw;
 bool ctrl_c_is_a_key;
+bool restore_at_exit;
 
 void restore_mode()
 {
@@ -75,6 +78,9 @@ bool Console::open(std::string *error)
 
 bool Console::enter_raw(bool ctrl_c_listed, std::string *error)
 {
+    // exit() from anywhere, the C++ runtime's failure helpers among them, puts the mode back.
+    if (!restore_at_exit)
+        restore_at_exit = atexit(restore_mode) == 0;
     guarded_input = input_;
     ctrl_c_is_a_key = ctrl_c_listed;
     GetConsoleMode(input_, &saved_input_mode);

@@ -1,37 +1,27 @@
-// Keystrokes from the console's input, for the virtual PC's keyboard.
+// The console's input as the virtual PC's keyboard: key records, one at a time.
 #ifndef MOLVEX_WINDOWS_CONSOLE_KEYS_H
 #define MOLVEX_WINDOWS_CONSOLE_KEYS_H
 
-#include <string>
-
-#include "pc/virtual/keyboard.h"
+#include "host/paced_keys.h"
 #include "windows/code_page.h"
 #include "windows/console.h"
 
 namespace win {
 
-class ConsoleKeys : public vpc::KeySource {
+class ConsoleKeys : public host::KeyDevice {
 public:
-    // `listed`: the option list as the prompt reads it. Ctrl+C, unless listed, interrupts
-    // as it does any console program.
-    ConsoleKeys(Console &console, const CodePage &code_page, std::string listed)
-        : console_(console), code_page_(code_page), listed_(std::move(listed)) {}
+    ConsoleKeys(Console &console, const CodePage &code_page) : console_(console), code_page_(code_page) {}
 
-    // With no key ready, a peek sleeps on the input handle until just past the next whole
-    // second of the clock, so that the program's polling waits in the system and its clock
-    // readings see each second; the peek after such a wait returns at once.
-    bool peek(vpc::KeyEvent *key) override;
-    void drop() override { has_key_ = false; }
+    // The wait sleeps on the input handle, so that the program's polling waits in the system.
+    Read read_key(vpc::KeyEvent *key, int timeout_ms) override;
+    // Ctrl+C interrupts, as it does any console program.
+    bool acted_as_control(uint8_t character) override;
 
 private:
-    bool read_waiting_records();
+    Read read_waiting_records(vpc::KeyEvent *key);
 
     Console &console_;
     const CodePage &code_page_;
-    std::string listed_;
-    vpc::KeyEvent key_;
-    bool has_key_ = false;
-    bool waited_ = false;
 };
 
 }  // namespace win

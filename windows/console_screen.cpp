@@ -15,49 +15,30 @@ bool console_window(HANDLE output, SMALL_RECT *window, COORD *cursor)
 
 // The character only: the console keeps each cell's colours, as a console program that
 // writes text does.
-void ConsoleScreen::show_cell(unsigned index)
+void ConsoleScreen::show(unsigned row, unsigned col, uint8_t byte)
 {
-    const vpc::DisplayConfig &geometry = display_.config();
-    if (index >= (unsigned)geometry.columns * geometry.rows)
-        return;  // outside the screen: the window has no such cell
-    unsigned row = index / geometry.columns, col = index % geometry.columns;
-    char byte = (char)display_.cell(row, col);
+    char text = (char)byte;
     wchar_t shown = L' ';
     if (byte)  // the PC's glyphs for control bytes, never their control meaning
-        MultiByteToWideChar(GetConsoleOutputCP(), MB_USEGLYPHCHARS, &byte, 1, &shown, 1);
-    COORD at = {(SHORT)(window_.Left + col), (SHORT)(window_.Top + row)};
+        MultiByteToWideChar(GetConsoleOutputCP(), MB_USEGLYPHCHARS, &text, 1, &shown, 1);
     DWORD written;
-    WriteConsoleOutputCharacterW(output_, &shown, 1, at, &written);
+    WriteConsoleOutputCharacterW(output_, &shown, 1, at(row, col), &written);
 }
 
-void ConsoleScreen::cells_written(uint16_t offset, uint16_t cells)
+// The window's rows move up, colours and all, and its last row is blank.
+void ConsoleScreen::scroll_up()
 {
-    for (unsigned i = 0; i < cells; ++i)
-        show_cell(offset / 2u + i);
+    SMALL_RECT below_top = window_;
+    below_top.Top = (SHORT)(window_.Top + 1);
+    CHAR_INFO fill = {};
+    fill.Char.UnicodeChar = L' ';
+    fill.Attributes = 0x07;
+    ScrollConsoleScreenBufferW(output_, &below_top, &window_, at(0, 0), &fill);
 }
 
-void ConsoleScreen::cells_copied(uint16_t to, uint16_t from, uint16_t cells)
+void ConsoleScreen::park(unsigned row, unsigned col)
 {
-    const vpc::DisplayConfig &geometry = display_.config();
-    unsigned row_bytes = geometry.columns * 2u;
-    if (to == 0 && from == row_bytes && cells == geometry.columns * (geometry.rows - 1u)) {
-        // The whole screen moved up a row: the window's rows move up, colours and all.
-        SMALL_RECT below_top = window_;
-        below_top.Top = (SHORT)(window_.Top + 1);
-        COORD top = {window_.Left, window_.Top};
-        CHAR_INFO fill = {};
-        fill.Char.UnicodeChar = L' ';
-        fill.Attributes = 0x07;
-        ScrollConsoleScreenBufferW(output_, &below_top, &window_, top, &fill);
-        return;
-    }
-    cells_written(to, cells);
-}
-
-void ConsoleScreen::cursor_moved()
-{
-    COORD at = {(SHORT)(window_.Left + display_.cursor_col()), (SHORT)(window_.Top + display_.cursor_row())};
-    SetConsoleCursorPosition(output_, at);
+    SetConsoleCursorPosition(output_, at(row, col));
 }
 
 }  // namespace win

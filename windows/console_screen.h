@@ -1,29 +1,27 @@
-// The virtual PC's text screen shown in the console's visible window: cells written, rows
-// scrolled and cursor moves become console calls, counted from the window's top left.
+// The console's visible window as the virtual PC's screen: cells, a scroll of the whole
+// window and the parked cursor become console calls, counted from the window's top left.
 #ifndef MOLVEX_WINDOWS_CONSOLE_SCREEN_H
 #define MOLVEX_WINDOWS_CONSOLE_SCREEN_H
 
 #include <windows.h>
 
-#include "pc/virtual/display.h"
+#include "host/mirrored_screen.h"
 
 namespace win {
 
-class ConsoleScreen : public vpc::ScreenObserver {
+class ConsoleScreen : public host::ScreenDevice {
 public:
-    ConsoleScreen(HANDLE output, const SMALL_RECT &window, vpc::Display &display)
-        : output_(output), window_(window), display_(display) {}
+    void set_window(HANDLE output, const SMALL_RECT &window) { output_ = output, window_ = window; }
 
-    void cells_written(uint16_t offset, uint16_t cells) override;
-    void cells_copied(uint16_t to, uint16_t from, uint16_t cells) override;
-    void cursor_moved() override;
+    void show(unsigned row, unsigned col, uint8_t byte) override;
+    void scroll_up() override;
+    void park(unsigned row, unsigned col) override;
 
 private:
-    void show_cell(unsigned index);
+    COORD at(unsigned row, unsigned col) const { return {(SHORT)(window_.Left + col), (SHORT)(window_.Top + row)}; }
 
-    HANDLE output_;
-    SMALL_RECT window_;
-    vpc::Display &display_;
+    HANDLE output_ = INVALID_HANDLE_VALUE;
+    SMALL_RECT window_ = {};
 };
 
 // The visible window of the console's screen buffer, and where its cursor stands in it.

@@ -5,12 +5,13 @@ add_executable(molvex_exe
     windows/runtime_failures.cpp
     windows/console.cpp
     windows/console_code_page.cpp
+    windows/console_front_end.cpp
     windows/console_keys.cpp
     windows/console_screen.cpp
     windows/system_clock.cpp)
 set_target_properties(molvex_exe PROPERTIES OUTPUT_NAME MOLVEX SUFFIX .EXE)
 target_compile_options(molvex_exe PRIVATE -Wall -Wextra)
-target_link_libraries(molvex_exe PRIVATE molvex_windows_records molvex_core molvex_virtual)
+target_link_libraries(molvex_exe PRIVATE molvex_windows_records)
 # Static: the program needs no DLL beyond KERNEL32 and the C runtime Windows ships
 # (msvcrt). Unused code and the symbol table left out, for size.
 target_link_options(molvex_exe PRIVATE -static -s -Wl,--gc-sections)

@@ -1,6 +1,8 @@
 #include "pc/virtual/key_translation.h"
 
-#include "pc/virtual/key_events.h"
+#include <string.h>
+
+#include <initializer_list>
 
 namespace vpc {
 
@@ -97,10 +99,38 @@ uint16_t character_pair(const KeyPress &press)
         return alt_character(c);
     if (c == 0)
         return 0x0300;  // Ctrl+@, the NUL character: the 2 key's scan code
-    return typed((char)c).pair();
+    return (uint16_t)(scan_code_of((char)c) << 8 | c);
 }
 
 }  // namespace
+
+uint8_t scan_code_of(char c)
+{
+    // Rows of the US layout, unshifted and shifted, with the scan code of their first key.
+    static const struct { uint8_t first_scan; const char *plain, *shifted; } rows[] = {
+        {0x02, "1234567890-=", "!@#$%^&*()_+"},
+        {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
+        {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+        {0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+    };
+    for (const auto &row : rows) {
+        for (const char *keys : {row.plain, row.shifted}) {
+            const char *at = c ? strchr(keys, c) : nullptr;
+            if (at)
+                return (uint8_t)(row.first_scan + (at - keys));
+        }
+    }
+    switch (c) {
+    case ' ': return 0x39;
+    case '\r': return 0x1C;
+    case 0x1B: return 0x01;
+    case '\b': return 0x0E;
+    case '\t': return 0x0F;
+    }
+    if (c >= 1 && c <= 26)  // Ctrl+letter
+        return scan_code_of((char)('a' + c - 1));
+    return 0;
+}
 
 bool bios_keystroke(const KeyPress &press, KeyEvent *keystroke)
 {

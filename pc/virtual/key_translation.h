@@ -39,6 +39,9 @@ inline KeyPress character_press(uint8_t character, uint8_t modifiers = 0)
     return KeyPress{PcKey::Character, character, modifiers, false};
 }
 
+// Scan code of a character on a US keyboard, 0 for one it has no key for.
+uint8_t scan_code_of(char character);
+
 // The pair the BIOS puts in its buffer for the key; false for a combination that puts
 // nothing there (Alt with a keypad key builds a character code instead).
 bool bios_keystroke(const KeyPress &press, KeyEvent *keystroke);

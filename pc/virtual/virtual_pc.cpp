@@ -26,16 +26,6 @@ VirtualPc::VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock
     set_command_tail("");
 }
 
-bool tail_fits(size_t length, std::string *error)
-{
-    size_t most = TAIL_AREA_BYTES - 1;  // and the CR that ends it
-    if (length <= most)
-        return true;
-    *error = "the command line is " + std::to_string(length) + " characters long; it holds at most " +
-             std::to_string(most);
-    return false;
-}
-
 void VirtualPc::set_command_tail(std::string_view text)
 {
     size_t last = TAIL_AREA_BYTES - 1;  // room for the CR

@@ -75,10 +75,6 @@ private:
     std::string standard_output_;
 };
 
-// Whether a command tail of `length` characters fits the process prefix, as a front end
-// must check before it hands one over; if not, false with the message that says so.
-bool tail_fits(size_t length, std::string *error);
-
 // Runs the core, compiled for this host, on pc until it halts: program_start is its
 // entry, as the loader enters it on a real PC. The virtual PC links no core of its own.
 Halt run_core(VirtualPc &pc, void (*program_start)());

@@ -1,10 +1,11 @@
-// Keystrokes as a PC keyboard makes them: the makers and scan-code names shared by the
-// keyboard's translation (key_translation.h) and the tests.
-#ifndef MOLVEX_PC_VIRTUAL_KEY_EVENTS_H
-#define MOLVEX_PC_VIRTUAL_KEY_EVENTS_H
+// Keystrokes as a PC keyboard makes them, for the tests' scripts: the makers and the
+// scan-code names.
+#ifndef MOLVEX_TESTS_KEY_EVENTS_H
+#define MOLVEX_TESTS_KEY_EVENTS_H
 
 #include <stdint.h>
 
+#include "pc/virtual/key_translation.h"
 #include "pc/virtual/keyboard.h"
 
 namespace vpc {
@@ -20,9 +21,6 @@ enum : uint8_t {
     SCAN_HOME = 0x47, SCAN_END = 0x4F, SCAN_PAGE_UP = 0x49, SCAN_PAGE_DOWN = 0x51,
     SCAN_INSERT = 0x52, SCAN_DELETE = 0x53,
 };
-
-// Scan code of a character on a US keyboard, 0 for one it has no key for.
-uint8_t scan_code_of(char character);
 
 }  // namespace vpc
 

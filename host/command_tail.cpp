@@ -1,0 +1,35 @@
+#include "host/command_tail.h"
+
+#include "pc/pc.h"
+#include "text/words.h"
+
+namespace host {
+
+bool tail_fits(size_t length, std::string *error)
+{
+    size_t most = TAIL_AREA_BYTES - 1;  // and the CR that ends it
+    if (length <= most)
+        return true;
+    *error = "the command line is " + std::to_string(length) + " characters long; it holds at most " +
+             std::to_string(most);
+    return false;
+}
+
+TailWords tail_words(const std::string &tail)
+{
+    char area[TAIL_AREA_BYTES] = {};
+    size_t length = tail.size() < sizeof area - 1 ? tail.size() : sizeof area - 1;
+    tail.copy(area, length);
+    area[length] = '\r';
+    const CommandTail *words = normalise_tail(area);
+    TailWords found;
+    found.count = word_count(words);
+    if (found.prompt()) {
+        char word[WORD_BYTES] = {};
+        fetch_word(words, 3, word);
+        found.option_list = word;
+    }
+    return found;
+}
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#include "host/run.h"
+
+#include <stdio.h>
+
+#include "command/process.h"
+#include "host/command_tail.h"
+#include "host/geometry.h"
+#include "pc/virtual/virtual_pc.h"
+
+namespace host {
+
+namespace {
+
+// The screen in the window, with the cursor the core starts from: the prompt writes
+// nothing and parks the cursor where it is told, so it needs no start position; the usage
+// text is written from the window's cursor, or from its last row when that is unknown.
+Placement placement_for(FrontEnd &front_end, bool prompt)
+{
+    unsigned rows = 0, columns = 0;
+    if (!front_end.window_size(&rows, &columns))
+        rows = columns = 0;
+    unsigned row = 0, col = 0;
+    if (!prompt && !front_end.cursor(&row, &col))
+        row = ~0u, col = 0;
+    return place_screen(rows, columns, row, col);
+}
+
+}  // namespace
+
+int fail(const char *name, const std::string &message)
+{
+    for (const char *part : {name, ": ", message.c_str(), "\n"})
+        fputs(part, stderr);
+    fflush(stderr);
+    return FAILURE;
+}
+
+int run_prompt(FrontEnd &front_end, const std::string &tail)
+{
+    TailWords words = tail_words(tail);
+    std::string error;
+    if (!front_end.open(words.option_list, words.prompt(), &error)) {
+        front_end.restore();
+        return fail(front_end.name(), error);
+    }
+    Placement placement = placement_for(front_end, words.prompt());
+    PacedKeys keys(front_end.keys(), front_end.clock(), words.option_list);
+    vpc::VirtualPc pc(placement.display, keys, front_end.clock());
+    MirroredScreen screen(front_end.screen(), pc.display(), placement);
+    pc.display().observer = &screen;
+    pc.set_command_tail(tail);
+
+    vpc::Halt halt = vpc::run_core(pc, program_start);
+    front_end.restore();
+    if (keys.gone())
+        return front_end.hung_up();
+    if (halt != vpc::Halt::Exited)
+        return fail(front_end.name(), "stopped: " + pc.fault());
+    return pc.exit_code();
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#include "terminal/terminal_front_end.h"
+
+#include <signal.h>
+#include <stdio.h>
+
+namespace term {
+
+bool TerminalFrontEnd::open(const std::string &listed, bool prompt, std::string *error)
+{
+    if (!tty_.open(error))
+        return false;
+    if (!prompt)  // why the usage text comes, before it does: the text alone gives no hint
+        fprintf(stderr, "molvex: %zu word%s given, 3 expected (molvex --help explains)\n", words_given_,
+                words_given_ == 1 ? "" : "s");
+    if (!tty_.enter_raw(listed, error))
+        return false;
+    decoder_.set_newline_is_enter(tty_.cr_becomes_newline());
+    return true;
+}
+
+bool TerminalFrontEnd::window_size(unsigned *rows, unsigned *columns)
+{
+    if (!tty_.size(rows, columns))
+        return false;
+    screen_.set_window(*rows, *columns);
+    return true;
+}
+
+bool TerminalFrontEnd::cursor(unsigned *row, unsigned *col)
+{
+    query_.send();
+    return query_.await(row, col);
+}
+
+void TerminalFrontEnd::restore()
+{
+    screen_.flush();
+    query_.settle();
+    tty_.restore();
+}
+
+// A terminal that hung up never sends a key again, even to a program that ignores SIGHUP
+// (run under nohup): the prompt ends as the hangup would have ended it.
+int TerminalFrontEnd::hung_up()
+{
+    fputs("molvex: the terminal hung up\n", stderr);
+    return 128 + SIGHUP;
+}
+
+}  // namespace term
