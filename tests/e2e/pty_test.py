@@ -7,6 +7,7 @@ Usage: pty_test.py PATH_TO_MOLVEX [CASE ...]
 import os
 import signal
 import sys
+import tempfile
 import time
 
 from cases import run_cases
@@ -150,13 +151,38 @@ def any_key_ends_an_any_key_wait(molvex):
             s.finish_with(wanted, words)
 
 
+def a_hang_up_under_nohup_ends_the_prompt(molvex):
+    """SIGHUP ignored, as nohup leaves it: once the terminal has gone, no key can come, and
+    the prompt ends with the status of a hangup instead of polling the dead terminal."""
+    err = os.path.join(tempfile.mkdtemp(prefix="molvex-hup-"), "err")
+    command = "nohup %s </dev/null >/dev/null 2>%s" % (quoted(molvex, "5", "5", "ab"), quoted(err))
+    with PtySession(command, prelude="trap '' HUP") as s:
+        pid = started(s, molvex, "5", "5", "ab")
+        os.close(s.master)  # the terminal goes away
+        s.master = os.open(os.devnull, os.O_RDONLY)  # for the session's close()
+        code = os.path.join(s.dir, "code")
+        deadline = time.monotonic() + 5
+        while not (os.path.exists(code) and open(code).read().strip()):
+            assert time.monotonic() < deadline, "molvex still runs after the hangup: %s" % state_of(pid)
+            time.sleep(0.05)
+        assert open(code).read().strip() == str(128 + signal.SIGHUP), open(code).read()
+        assert open(err).read() == "molvex: the terminal hung up\n", open(err).read()
+
+
+def state_of(pid):
+    try:
+        return open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return "gone"
+
+
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          the_prompt_sends_no_position_query, a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
          a_signal_ignored_at_start_stays_ignored, ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
-         listed_control_characters_are_keys, any_key_ends_an_any_key_wait]
+         listed_control_characters_are_keys, any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt]
 
 
 def main():

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 from cases import run_cases
-from key_table import cases_for
+from key_table import USAGE, cases_for, check_usage
 from tmux_terminal import Terminal, run_key_case
 
 def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor=None):
@@ -70,6 +70,29 @@ def usage_text_scrolls_at_the_bottom(molvex):
         assert screen[21] == "           Molvex 10 20 123456", screen[16:24]
     finally:
         term.close()
+
+
+def the_usage_text_scrolls_a_tall_terminal(molvex):
+    """Taller than the text memory holds (81 rows at 200 columns, 136 at 120): from the last
+    row the text still shows at the cursor and scrolls the terminal, and what the shell
+    prints next comes below it."""
+    for rows, columns in ((90, 200), (150, 120)):
+        fill = "for i in $(seq %d); do echo line$i; done; " % rows
+        term = Terminal(fill + shlex.quote(molvex) + " 1 2; c=$?; echo shell-next; (exit $c)", rows, columns)
+        try:
+            assert term.screen_shows(USAGE), (rows, term.screen()[-10:])
+            term.keys("x")
+            code, restored = term.wait()
+            screen = term.screen()
+            assert (code, restored) == (255, True), (rows, code, restored)
+            check_usage(screen)
+            usage_row = next(r for r, line in enumerate(screen) if line.startswith(USAGE))
+            # From the last row, then one more line for the shell's own: all moved up.
+            assert usage_row == rows - 7, (rows, usage_row, screen[-10:])
+            assert screen[rows - 2] == "shell-next", (rows, screen[-10:])
+            assert screen[rows - 10] == "line%d" % rows, (rows, screen[-10:])
+        finally:
+            term.close()
 
 
 def settings_restored_after_sigterm_and_sighup(molvex):
@@ -258,7 +281,8 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 CASES = [table_case(case) for case in cases_for("terminal")] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
          help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
-         code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
+         code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom,
+         the_usage_text_scrolls_a_tall_terminal, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
 

@@ -1,0 +1,218 @@
+// The host layer both non-DOS front ends run on: the screen placed in the window, the
+// mirrored screen, the paced keys and a whole run, on a window and a keyboard the test
+// makes.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/geometry.h"
+#include "host/run.h"
+#include "key_events.h"
+
+namespace {
+
+// A window as a terminal keeps it: rows of characters, a cursor, and a line feed on the
+// last row moving every row up.
+class Window : public host::ScreenDevice {
+public:
+    Window(unsigned rows, unsigned columns) : rows(rows, std::string(columns, ' ')), columns(columns) {}
+
+    void show(unsigned row, unsigned col, uint8_t byte) override
+    {
+        ASSERT_LT(row, rows.size());
+        ASSERT_LT(col, columns);
+        rows[row][col] = byte ? (char)byte : ' ';
+    }
+    void scroll_up() override
+    {
+        rows.erase(rows.begin());
+        rows.push_back(std::string(columns, ' '));
+        ++scrolls;
+    }
+    void park(unsigned row, unsigned col) override { cursor_row = row, cursor_col = col; }
+
+    std::string row_text(unsigned row) const { return rows[row].substr(0, rows[row].find_last_not_of(' ') + 1); }
+
+    std::vector<std::string> rows;
+    unsigned columns;
+    unsigned cursor_row = ~0u, cursor_col = ~0u, scrolls = 0;
+};
+
+// Keys as the test scripts them; a script that has run out reads as a hang-up.
+class Keyboard : public host::KeyDevice {
+public:
+    Read read_key(vpc::KeyEvent *key, int timeout_ms) override
+    {
+        timeouts.push_back(timeout_ms);
+        if (script.empty())
+            return Read::Gone;
+        Read step = script.front().first;
+        *key = script.front().second;
+        script.pop_front();
+        return step;
+    }
+    bool acted_as_control(uint8_t character) override
+    {
+        controls.push_back(character);
+        return character == 0x03;
+    }
+
+    std::deque<std::pair<Read, vpc::KeyEvent>> script;
+    std::vector<int> timeouts;
+    std::string controls;
+};
+
+class FrontEnd : public host::FrontEnd {
+public:
+    FrontEnd(unsigned rows, unsigned columns, unsigned cursor_row) : window(rows, columns), cursor_row(cursor_row) {}
+
+    const char *name() const override { return "test"; }
+    bool open(const std::string &, bool, std::string *error) override
+    {
+        *error = "cannot open";
+        return opens;
+    }
+    bool window_size(unsigned *r, unsigned *c) override
+    {
+        *r = (unsigned)window.rows.size(), *c = window.columns;
+        return true;
+    }
+    bool cursor(unsigned *row, unsigned *col) override
+    {
+        *row = cursor_row, *col = 0;
+        return true;
+    }
+    host::ScreenDevice &screen() override { return window; }
+    host::KeyDevice &keys() override { return keyboard; }
+    vpc::Clock &clock() override { return clock_; }
+    void restore() override { ++restores; }
+    int hung_up() override { return 129; }
+
+    Window window;
+    Keyboard keyboard;
+    vpc::ScriptedClock clock_;
+    unsigned cursor_row;
+    bool opens = true;
+    unsigned restores = 0;
+};
+
+void type(Keyboard &keyboard, char c) { keyboard.script.push_back({host::KeyDevice::Read::Key, vpc::typed(c)}); }
+
+TEST(ScreenPlacement, PutsTheCursorsRowOnTheScreen)
+{
+    struct Case { unsigned rows, columns, row, col, want_rows, want_top, want_cursor_row, want_cursor_col; bool at_bottom; };
+    for (Case c : {
+        Case{25, 80, 24, 5, 25, 0, 24, 5, true},
+        Case{90, 200, 89, 0, 81, 9, 80, 0, true},      // taller than the text memory holds
+        Case{150, 120, 149, 0, 136, 14, 135, 0, true},
+        Case{150, 120, 100, 0, 136, 14, 86, 0, true},
+        Case{150, 120, 3, 0, 136, 3, 0, 0, false},    // high up: shown from the cursor's row
+        Case{25, 80, 40, 300, 25, 0, 24, 79, true},   // a cursor outside the window: its edge
+        Case{0, 0, ~0u, 0, 24, 0, 23, 0, true},      // no size: 80 by 24, from the last row
+    }) {
+        host::Placement p = host::place_screen(c.rows, c.columns, c.row, c.col);
+        std::string name = std::to_string(c.rows) + "x" + std::to_string(c.columns) + " at " + std::to_string(c.row);
+        EXPECT_EQ(p.display.rows, c.want_rows) << name;
+        EXPECT_EQ(p.top, c.want_top) << name;
+        EXPECT_EQ(p.display.cursor_row, c.want_cursor_row) << name;
+        EXPECT_EQ(p.display.cursor_col, c.want_cursor_col) << name;
+        EXPECT_EQ(p.at_bottom, c.at_bottom) << name;
+    }
+}
+
+// The usage text from the last row of any window ends the same: the bottom rows of a
+// window taller than the text memory match those of one it holds, the rows above moved up
+// as the terminal scrolls, and the cursor below the text.
+TEST(HostRun, UsageTextFromTheLastRowOfATallWindowScrollsTheWindow)
+{
+    auto usage_from_the_last_row = [](unsigned rows, unsigned columns) {
+        FrontEnd front_end(rows, columns, rows - 1);
+        front_end.window.show(rows - 1, 0, 'M');  // what the shell printed last
+        type(front_end.keyboard, 'x');
+        EXPECT_EQ(host::run_prompt(front_end, " 1 2"), host::FAILURE);
+        return front_end;
+    };
+    FrontEnd fits = usage_from_the_last_row(50, 200);
+    for (auto [rows, columns] : {std::pair{90u, 200u}, std::pair{150u, 120u}, std::pair{255u, 255u}}) {
+        FrontEnd tall = usage_from_the_last_row(rows, columns);
+        EXPECT_EQ(tall.window.scrolls, fits.window.scrolls) << rows;
+        for (unsigned back = 1; back <= 10; ++back)
+            EXPECT_EQ(tall.window.row_text(rows - back), fits.window.row_text(50 - back)) << rows << " row " << rows - back;
+        EXPECT_EQ(tall.window.cursor_row, rows - (50 - fits.window.cursor_row)) << rows;
+        EXPECT_EQ(tall.restores, 1u);
+    }
+    EXPECT_GT(fits.window.scrolls, 0u);
+    EXPECT_EQ(fits.window.row_text(50 - fits.window.scrolls - 1), "M");
+}
+
+TEST(HostRun, PromptParksWhereItIsToldWhateverTheWindow)
+{
+    FrontEnd front_end(150, 120, 149);
+    type(front_end.keyboard, 'a');
+    type(front_end.keyboard, 'n');
+    EXPECT_EQ(host::run_prompt(front_end, " 140 7 yn"), 2);
+    EXPECT_EQ(front_end.window.cursor_row, 140u);
+    EXPECT_EQ(front_end.window.cursor_col, 7u);
+}
+
+TEST(HostRun, AHangUpEndsThePromptWithTheDevicePutBack)
+{
+    FrontEnd front_end(25, 80, 0);
+    type(front_end.keyboard, 'q');  // then the script runs out: the device hangs up
+    EXPECT_EQ(host::run_prompt(front_end, " 5 5 yn"), 129);
+    EXPECT_EQ(front_end.restores, 1u);
+}
+
+TEST(HostRun, ADeviceThatDoesNotOpenIsPutBackAndFails)
+{
+    FrontEnd front_end(25, 80, 0);
+    front_end.opens = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host::run_prompt(front_end, " 5 5 yn"), host::FAILURE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "test: cannot open\n");
+    EXPECT_EQ(front_end.restores, 1u);
+}
+
+// A peek with no key waits until just past the next second, and the peek after it does
+// not wait; a key taken, the next peek may wait again.
+TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
+{
+    Keyboard keyboard;
+    vpc::ScriptedClock clock(vpc::ScriptedClock::at(10, 0, 0) + 30, 0);
+    host::PacedKeys keys(keyboard, clock, "y");
+    using Read = host::KeyDevice::Read;
+    keyboard.script = {{Read::Nothing, {}}, {Read::Nothing, {}}, {Read::Key, vpc::typed('y')}, {Read::Nothing, {}}};
+    vpc::KeyEvent key;
+    EXPECT_FALSE(keys.peek(&key));
+    EXPECT_FALSE(keys.peek(&key));
+    EXPECT_TRUE(keys.peek(&key));
+    EXPECT_TRUE(keys.peek(&key)) << "the key stays until dropped";
+    keys.drop();
+    EXPECT_FALSE(keys.peek(&key));
+    EXPECT_EQ(keyboard.timeouts, (std::vector<int>{705, 0, 705, 705}));
+    EXPECT_FALSE(keys.exhausted());
+    EXPECT_FALSE(keys.peek(&key));  // the script has run out: a hang-up
+    EXPECT_TRUE(keys.exhausted());
+}
+
+TEST(PacedKeys, ControlKeysActUnlessListed)
+{
+    using Read = host::KeyDevice::Read;
+    for (auto [listed, is_key] : {std::pair{"yn", false}, std::pair{"y\x03", true}}) {
+        Keyboard keyboard;
+        vpc::ScriptedClock clock;
+        host::PacedKeys keys(keyboard, clock, listed);
+        keyboard.script = {{Read::Key, vpc::typed('\x03')}, {Read::Key, vpc::typed('y')}};
+        vpc::KeyEvent key;
+        EXPECT_EQ(keys.peek(&key), is_key) << listed;
+        EXPECT_EQ(keyboard.controls, is_key ? "" : "\x03") << listed;
+        if (is_key)
+            keys.drop();
+        ASSERT_TRUE(keys.peek(&key));
+        EXPECT_EQ(key.character, 'y');
+    }
+}
+
+}  // namespace
