@@ -20,3 +20,9 @@ target_link_options(molvex_exe PRIVATE -static -s -Wl,--gc-sections)
 include(doc/dos_archive.cmake)
 molvex_dos_archive(windows-archive $<TARGET_FILE:molvex_exe> MOLVEX.EXE molvex_exe ${CMAKE_BINARY_DIR}/windows
                    ${CMAKE_BINARY_DIR}/molvex-${PROJECT_VERSION}-windows.zip ALL)
+
+# For the wine tests: a program that takes the console over, then fails in the C++ runtime.
+add_executable(console_probe tests/windows/console_probe.cpp windows/console.cpp windows/runtime_failures.cpp)
+set_target_properties(console_probe PROPERTIES OUTPUT_NAME CONPROBE SUFFIX .EXE)
+target_include_directories(console_probe PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_options(console_probe PRIVATE -static -s)
