@@ -1,7 +1,7 @@
 #include "terminal/command_line.h"
 
 #include "host/command_tail.h"
-#include "terminal/cp437.h"
+#include "host/cp437.h"
 
 namespace term {
 
@@ -31,7 +31,7 @@ bool command_tail(const std::vector<std::string> &words, std::string *tail, std:
     tail->clear();
     for (const std::string &word : words) {
         std::string text, bad, quoted;
-        if (!utf8_to_cp437(word, &text, &bad)) {
+        if (!host::utf8_to_cp437(word, &text, &bad)) {
             *error = "'" + bad + "' has no character in code page 437";
             return false;
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/cp437.h"
 #include "pc/virtual/key_translation.h"
-#include "terminal/cp437.h"
 #include "terminal/key_sequences.h"
 
 namespace term {
@@ -211,7 +211,7 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
     for (size_t i = 0; i < have; ++i)
         sequence[i] = bytes_[i];
     uint32_t c = 0;
-    size_t size = decode_utf8(sequence, have, &c);
+    size_t size = host::decode_utf8(sequence, have, &c);
     if (size == 0) {
         if (!paused)
             return Step::Wait;
@@ -219,9 +219,9 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
         return Step::Skip;
     }
     *used = size;
-    if (c == 0xFFFFFFFF)
+    if (c == host::NO_CODE_POINT)
         return Step::Skip;  // no character at all
-    int byte = unicode_to_cp437(c);
+    int byte = host::unicode_to_cp437(c);
     vpc::bios_keystroke(byte > 0 ? vpc::character_press((uint8_t)byte) : vpc::key_press(PcKey::Unmatched), key);
     return Step::Key;
 }

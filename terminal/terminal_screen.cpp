@@ -1,6 +1,6 @@
 #include "terminal/terminal_screen.h"
 
-#include "terminal/cp437.h"
+#include "host/cp437.h"
 #include "terminal/signals.h"
 
 namespace term {
@@ -20,7 +20,7 @@ void TerminalScreen::show(unsigned row, unsigned col, uint8_t byte)
 {
     if (row != next_row_ || col != next_col_)
         move_to(row, col);
-    append_utf8(out_, cp437_to_unicode(byte));
+    host::append_utf8(out_, host::cp437_to_unicode(byte));
     // After the last column the terminal's cursor stays put, so the next cell needs a move.
     next_col_ = col + 1 < columns_ ? col + 1 : ~0u;
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/command_line.h"
-#include "terminal/cp437.h"
+#include "host/cp437.h"
 #include "host/geometry.h"
+#include "terminal/command_line.h"
 #include "terminal/key_decoder.h"
 #include "text/words.h"
 
@@ -194,12 +194,12 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
 TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
 {
     for (int byte = 1; byte < 256; ++byte) {
-        uint32_t glyph = term::cp437_to_unicode((uint8_t)byte);
+        uint32_t glyph = host::cp437_to_unicode((uint8_t)byte);
         EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte;
         if (byte >= 0x20)
-            EXPECT_EQ(term::unicode_to_cp437(glyph), byte) << "byte " << byte;
+            EXPECT_EQ(host::unicode_to_cp437(glyph), byte) << "byte " << byte;
     }
-    EXPECT_EQ(term::cp437_to_unicode(0), 0x20u);
+    EXPECT_EQ(host::cp437_to_unicode(0), 0x20u);
 }
 
 TEST(PositionReport, IsNoArrowKey)
