@@ -1,11 +1,10 @@
 // The Windows console's key records and command line, on records and lines the test makes,
 // with glibc's iconv standing in for the console's code page.
-#include <iconv.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/iconv_code_page.h"
 #include "windows/command_line.h"
 #include "windows/key_records.h"
 
@@ -14,30 +13,6 @@ namespace {
 using win::KeyRecord;
 namespace vk = win::vk;
 namespace state = win::state;
-
-class IconvCodePage : public win::CodePage {
-public:
-    explicit IconvCodePage(unsigned number)
-        : number_(number), to_bytes_(iconv_open(("CP" + std::to_string(number)).c_str(), "UTF-16LE"))
-    {
-    }
-    ~IconvCodePage() override { iconv_close(to_bytes_); }
-    unsigned number() const override { return number_; }
-    int byte_of(char16_t character) const override
-    {
-        char in[2] = {(char)(character & 0xFF), (char)(character >> 8)}, out[4];
-        char *from = in, *to = out;
-        size_t in_left = 2, out_left = sizeof out;
-        iconv(to_bytes_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(to_bytes_, &from, &in_left, &to, &out_left) == (size_t)-1 || to - out != 1)
-            return -1;
-        return (uint8_t)out[0];
-    }
-
-private:
-    unsigned number_;
-    iconv_t to_bytes_;
-};
 
 constexpr int NOTHING = -1;
 
