@@ -4,6 +4,7 @@ add_executable(molvex_exe
     windows/main.cpp
     windows/runtime_failures.cpp
     windows/console.cpp
+    windows/console_base_code_page.cpp
     windows/console_code_page.cpp
     windows/console_front_end.cpp
     windows/console_keys.cpp
@@ -11,7 +12,7 @@ add_executable(molvex_exe
     windows/system_clock.cpp)
 set_target_properties(molvex_exe PROPERTIES OUTPUT_NAME MOLVEX SUFFIX .EXE)
 target_compile_options(molvex_exe PRIVATE -Wall -Wextra)
-target_link_libraries(molvex_exe PRIVATE molvex_windows_records)
+target_link_libraries(molvex_exe PRIVATE molvex_windows_records molvex_host_code_page)
 # Static: the program needs no DLL beyond KERNEL32 and the C runtime Windows ships
 # (msvcrt). Unused code and the symbol table left out, for size.
 target_link_options(molvex_exe PRIVATE -static -s -Wl,--gc-sections)
