@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/cp437.h"
 #include "host/run_code_page.h"
+#include "host/unicode.h"
 #include "tests/iconv_code_page.h"
 
 namespace {
