@@ -4,7 +4,6 @@ add_executable(molvex_exe
     windows/main.cpp
     windows/runtime_failures.cpp
     windows/console.cpp
-    windows/console_base_code_page.cpp
     windows/console_code_page.cpp
     windows/console_front_end.cpp
     windows/console_keys.cpp
@@ -12,10 +11,16 @@ add_executable(molvex_exe
     windows/system_clock.cpp)
 set_target_properties(molvex_exe PROPERTIES OUTPUT_NAME MOLVEX SUFFIX .EXE)
 target_compile_options(molvex_exe PRIVATE -Wall -Wextra)
-target_link_libraries(molvex_exe PRIVATE molvex_windows_records molvex_host_code_page)
+target_link_libraries(molvex_exe PRIVATE molvex_windows_records molvex_console_base_code_page)
 # Static: the program needs no DLL beyond KERNEL32 and the C runtime Windows ships
 # (msvcrt). Unused code and the symbol table left out, for size.
 target_link_options(molvex_exe PRIVATE -static -s -Wl,--gc-sections)
+
+# The console's code page as a run's base: a library, so that the program holds it, and
+# code page 437 behind it, only once it asks for it.
+add_library(molvex_console_base_code_page STATIC windows/console_base_code_page.cpp)
+target_compile_options(molvex_console_base_code_page PRIVATE -Wall -Wextra)
+target_link_libraries(molvex_console_base_code_page PUBLIC molvex_host_code_page)
 
 # The archive for Windows users: the same documentation as DOS users get.
 include(doc/dos_archive.cmake)
