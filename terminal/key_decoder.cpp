@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/cp437.h"
+#include "host/unicode.h"
 #include "pc/virtual/key_translation.h"
 #include "terminal/key_sequences.h"
 
@@ -14,11 +14,6 @@ using vpc::PcKey;
 namespace {
 
 const uint8_t ESC = 0x1B;
-
-bool keystroke(PcKey which, uint8_t modifiers, KeyEvent *key)
-{
-    return vpc::bios_keystroke(vpc::key_press(which, modifiers), key);
-}
 
 // The modifier parameter of xterm's forms (CSI 1 ; 5 A): 1 + Shift 1, Alt 2, Ctrl 4.
 uint8_t modifier_parameter(const ControlSequence &sequence)
@@ -99,17 +94,22 @@ bool KeyDecoder::next(KeyEvent *key, bool paused)
     return false;
 }
 
+bool KeyDecoder::keystroke(const vpc::KeyPress &press, KeyEvent *key) const
+{
+    return code_page_ ? code_page_->keystroke_of(press, key) : vpc::bios_keystroke(press, key);
+}
+
 // The key one byte below 80h stands for, with the modifiers given.
 bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
 {
+    using vpc::key_press;
     switch (c) {
-    case 0x7F: case '\b': return keystroke(PcKey::Backspace, modifiers, key);
-    case '\r': return keystroke(PcKey::Enter, modifiers, key);
-    case '\n': return newline_is_enter_ ? keystroke(PcKey::Enter, modifiers, key)
-                                        : vpc::bios_keystroke(vpc::character_press(c, modifiers), key);
-    case '\t': return keystroke(PcKey::Tab, modifiers, key);
-    case ESC: return keystroke(PcKey::Escape, modifiers, key);
-    default: return vpc::bios_keystroke(vpc::character_press(c, modifiers), key);
+    case 0x7F: case '\b': return keystroke(key_press(PcKey::Backspace, modifiers), key);
+    case '\r': return keystroke(key_press(PcKey::Enter, modifiers), key);
+    case '\n': return keystroke(newline_is_enter_ ? key_press(PcKey::Enter, modifiers) : vpc::character_press(c, modifiers), key);
+    case '\t': return keystroke(key_press(PcKey::Tab, modifiers), key);
+    case ESC: return keystroke(key_press(PcKey::Escape, modifiers), key);
+    default: return keystroke(vpc::character_press(c, modifiers), key);
     }
 }
 
@@ -149,10 +149,10 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
 // A whole sequence in its plain form, looked up in the terminals' tables: the key of its
 // row, with the row's modifiers and those the sequence carried; passed over when no key
 // sends it.
-KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key)
+KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key) const
 {
     const KeySequence *row = find_key_sequence(plain);
-    return row && keystroke(row->key, row->modifiers | modifiers, key) ? Step::Key : Step::Skip;
+    return row && keystroke(vpc::key_press(row->key, row->modifiers | modifiers), key) ? Step::Key : Step::Skip;
 }
 
 KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool paused)
@@ -202,8 +202,8 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paus
     return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
 }
 
-// A character beyond ASCII, in UTF-8: the code page 437 byte for it, or a key that matches
-// nothing.
+// A character beyond ASCII, in UTF-8: its byte in the run's code page, or a key that
+// matches nothing.
 KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) const
 {
     uint8_t sequence[4];
@@ -221,8 +221,7 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
     *used = size;
     if (c == host::NO_CODE_POINT)
         return Step::Skip;  // no character at all
-    int byte = host::unicode_to_cp437(c);
-    vpc::bios_keystroke(byte > 0 ? vpc::character_press((uint8_t)byte) : vpc::key_press(PcKey::Unmatched), key);
+    keystroke(code_page_ ? code_page_->key_of(c) : vpc::key_press(PcKey::Unmatched), key);
     return Step::Key;
 }
 

@@ -21,26 +21,14 @@ int convert(iconv_t descriptor, const char *in, size_t in_size, char *out, size_
 IconvCodePage::IconvCodePage(unsigned number) : number_(number)
 {
     std::string name = "CP" + std::to_string(number);
-    to_bytes_ = iconv_open(name.c_str(), "UTF-16LE");
     to_characters_ = iconv_open("UTF-32LE", name.c_str());
-    EXPECT_NE(to_bytes_, (iconv_t)-1) << "iconv has no " << name;
     EXPECT_NE(to_characters_, (iconv_t)-1) << "iconv has no " << name;
 }
 
 IconvCodePage::~IconvCodePage()
 {
-    if (to_bytes_ != (iconv_t)-1)
-        iconv_close(to_bytes_);
     if (to_characters_ != (iconv_t)-1)
         iconv_close(to_characters_);
-}
-
-int IconvCodePage::byte_of(char16_t character) const
-{
-    char in[2] = {(char)(character & 0xFF), (char)(character >> 8)}, out[4];
-    if (to_bytes_ == (iconv_t)-1 || convert(to_bytes_, in, sizeof in, out, sizeof out) != 1)
-        return -1;
-    return (uint8_t)out[0];
 }
 
 uint32_t IconvCodePage::character_of(uint8_t byte) const

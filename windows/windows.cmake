@@ -4,7 +4,6 @@ add_executable(molvex_exe
     windows/main.cpp
     windows/runtime_failures.cpp
     windows/console.cpp
-    windows/console_code_page.cpp
     windows/console_front_end.cpp
     windows/console_keys.cpp
     windows/console_screen.cpp

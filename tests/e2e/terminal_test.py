@@ -217,7 +217,7 @@ def no_terminal_is_one_clear_line(molvex):
 
 
 def words_a_dos_tail_cannot_hold_are_refused(molvex):
-    for words, expected in ((["1", "1", "€"], "'€' has no character in code page 437"),
+    for words, expected in ((["1", "1", "'a\""], "a word that starts with ' cannot also hold \""),
                             (["1", "1", "x" * 300], "holds at most 126")):
         result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)

@@ -96,9 +96,8 @@ def run_with_no_terminal(exe, words):
                           capture_output=True, text=True, timeout=60)
 
 
-def words_the_console_code_page_lacks_are_refused(exe):
-    for words, expected in ((["1", "1", "\u20ac"], "MOLVEX: the command line holds U+20AC, which code page 437 lacks"),
-                            (["1", "1", "x" * 130], "MOLVEX: the command line is 135 characters long; it holds at most 126")):
+def a_command_line_the_tail_cannot_hold_is_refused(exe):
+    for words, expected in ((["1", "1", "x" * 130], "MOLVEX: the command line is 135 characters long; it holds at most 126"),):
         result = run_with_no_terminal(exe, words)
         assert result.returncode == 255, (result.returncode, result.stderr)
         assert result.stderr.strip().split("\n") == [expected], result.stderr
@@ -110,7 +109,7 @@ def no_console_is_one_clear_line(exe):
     assert result.stderr.strip().split("\n") == ["MOLVEX: no console to read keys from"], result.stderr
 
 
-CASES = [table_case(case) for case in cases_for("wine")] + [words_the_console_code_page_lacks_are_refused,
+CASES = [table_case(case) for case in cases_for("wine")] + [a_command_line_the_tail_cannot_hold_is_refused,
                                                            no_console_is_one_clear_line,
                                                            the_usage_text_scrolls_a_tall_console,
                                                            the_console_is_put_back_after_a_runtime_failure]
