@@ -57,10 +57,13 @@ endif()
 # own closing steps.
 install(CODE "set(MOLVEX_BUILD_TREE ${CMAKE_BINARY_DIR})")
 install(CODE [[
-    execute_process(COMMAND test -w ${MOLVEX_BUILD_TREE} RESULT_VARIABLE unwritable)
+    execute_process(COMMAND test -w "${MOLVEX_BUILD_TREE}" RESULT_VARIABLE unwritable)
     if(unwritable)
         macro(file mode path)
-            if("${mode}" STREQUAL "WRITE" AND "${path}" MATCHES "^${MOLVEX_BUILD_TREE}/install_manifest[^/]*$")
+            get_filename_component(molvex_written_dir "${path}" DIRECTORY)
+            get_filename_component(molvex_written_name "${path}" NAME)
+            if("${mode}" STREQUAL "WRITE" AND molvex_written_dir STREQUAL MOLVEX_BUILD_TREE
+               AND molvex_written_name MATCHES "^install_manifest.*\.txt$")
                 message(STATUS "Not written: ${path} (the build tree is not writable)")
             else()
                 _file(${ARGV})
