@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "ShiftHomeDelete", .bytes = "\x1b[7$\x1b[3$", .pairs = {0x47E0, 0x53E0}, .family = "Rxvt"},
     KeyBytes{.name = "CtrlF1ShiftF11CtrlShiftF1", .bytes = "\x1b[11^\x1b[23$\x1b[11@", .pairs = {0x5E00, 0x8700, 0x5E00}, .family = "Rxvt"},
     KeyBytes{.name = "ShiftF5", .bytes = "\x1b[28~", .pairs = {0x5800}, .family = "Rxvt"},
-    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"}),
+    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"},
+    KeyBytes{.name = "DeleteIsNoF1", .bytes = "\x1b[P\x1bOP\x1b[1;2P", .pairs = {0x53E0, 0x3B00, 0x5400}, .family = "St"},
+    KeyBytes{.name = "InsertDeleteShiftCtrl", .bytes = "\x1b[4h\x1b[4l\x1b[L\x1b[P\x1b[2K\x1b[M", .pairs = {0x52E0, 0x52E0, 0x92E0, 0x53E0, 0x53E0, 0x93E0}, .family = "St"},
+    KeyBytes{.name = "ShiftHomeShiftEndCtrlEnd", .bytes = "\x1b[2J\x1b[K\x1b[J", .pairs = {0x47E0, 0x4FE0, 0x75E0}, .family = "St"},
+    KeyBytes{.name = "EditingCommandsWithOtherNumbersAreNoKeys", .bytes = "\x1b[3h\x1b[1K\x1b[?4h" "a", .pairs = {0x1E61}, .family = "St"}),
     [](const auto &info) { return std::string(info.param.family) + info.param.name; });
 // clang-format on
 
