@@ -7,21 +7,38 @@ namespace term {
 
 namespace {
 
-// The word as the tail's word rules read it back.
+bool holds(const std::string &word, char c)
+{
+    return word.find(c) != std::string::npos;
+}
+
+// The word as the tail's word rules read it back: a word that starts with neither quote
+// runs to the next blank, as it is; any other (empty, with a blank, or starting with a
+// quote) goes between the quote it does not hold, since a quoted word runs to its quote.
 bool quote(const std::string &word, std::string *quoted)
 {
-    bool plain = !word.empty() && word.find(' ') == std::string::npos && word[0] != '\'' && word[0] != '"';
-    if (plain) {
+    bool opens_quoted = !word.empty() && (word[0] == '\'' || word[0] == '"');
+    if (!word.empty() && !holds(word, ' ') && !opens_quoted) {
         *quoted = word;
         return true;
     }
     for (char q : {'\'', '"'}) {
-        if (word.find(q) == std::string::npos) {
+        if (!holds(word, q)) {
             *quoted = q + word + q;
             return true;
         }
     }
-    return false;  // both quotes and a blank: no quoting gives it back
+    return false;
+}
+
+// Why a word has no form in a tail: with a blank in it, it must be quoted and holds both
+// quotes; starting with a quote, it is read as quoted by that one and holds the other.
+std::string no_form(const std::string &word)
+{
+    if (holds(word, ' '))
+        return "a word with a blank in it cannot hold both kinds of quote";
+    char other = word[0] == '"' ? '\'' : '"';
+    return std::string("a word that starts with ") + word[0] + " cannot also hold " + other;
 }
 
 }  // namespace
@@ -40,7 +57,7 @@ bool command_tail(const std::vector<std::string> &words, std::string *tail, std:
             return false;
         }
         if (!quote(text, &quoted)) {
-            *error = "a word cannot hold both kinds of quote and a blank";
+            *error = no_form(text);
             return false;
         }
         *tail += (tail->empty() ? "" : " ") + quoted;

@@ -174,7 +174,7 @@ TEST(CommandTail, GivesBackTheShellsWords)
 {
     for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{
              {"10", "20", "yn"}, {"10", "20", "y n"}, {"1", "2", ""}, {"1", "'a", "it's here"},
-             {"\"q\"", "x'y", "a\tb"}, {}}) {
+             {"\"q\"", "x'y", "a\tb"}, {"'a'", "a'b\"c", "\"b\""}, {}}) {
         EXPECT_EQ(round_trip(words), words);
     }
 }
@@ -192,7 +192,24 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
     EXPECT_FALSE(term::command_tail({"1", "1", std::string(130, 'x')}, &tail, &error));
     EXPECT_NE(error.find("at most 126"), std::string::npos) << error;
     EXPECT_TRUE(term::command_tail({"1", "1", std::string(122, 'x')}, &tail, &error));
-    EXPECT_FALSE(term::command_tail({"1", "1", "'\" both"}, &tail, &error));
+}
+
+// A word with a blank must be quoted, and one that starts with a quote is read as quoted by
+// it: either has no form in a tail once it holds the quote that would have to go round it.
+TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
+{
+    struct Case { const char *word, *error; };
+    for (Case c : {
+        Case{.word = "'a\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "\"a'b", .error = "a word that starts with \" cannot also hold '"},
+        Case{.word = "'\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "a' \"b", .error = "a word with a blank in it cannot hold both kinds of quote"},
+        Case{.word = "'\" both", .error = "a word with a blank in it cannot hold both kinds of quote"},
+    }) {
+        std::string tail, error;
+        EXPECT_FALSE(term::command_tail({"1", "1", c.word}, &tail, &error)) << c.word;
+        EXPECT_EQ(error, c.error) << c.word;
+    }
 }
 
 TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
