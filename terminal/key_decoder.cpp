@@ -28,7 +28,11 @@ uint8_t rxvt_final_modifiers(uint8_t final)
 }
 
 // A key's CSI sequence in its plain form, the modifiers it carries taken out: the number
-// and ~ for the editing and function keys, the final letter alone for the others.
+// and ~ for the editing and function keys; for xterm's modified form of a letter key,
+// CSI 1 ; m X, the SS3 X that the key sends unmodified (F1 to F4, and the cursor keys as
+// in application mode); any other sequence as it came, so that a bare CSI P (st's Delete)
+// is no F1. Empty for a sequence with a private marker or an intermediate that no key
+// sends bare.
 std::string plain_form(const ControlSequence &sequence, uint8_t *modifiers)
 {
     *modifiers = modifier_parameter(sequence);
@@ -37,8 +41,14 @@ std::string plain_form(const ControlSequence &sequence, uint8_t *modifiers)
         *modifiers |= by_final;
         final = '~';
     }
-    std::string form = "\x1b[";
     if (final == '~')
+        return "\x1b[" + std::to_string(sequence.numbers[0]) + "~";
+    if (sequence.count >= 2)
+        return std::string("\x1bO") + (char)final;
+    if (!sequence.plain)
+        return "";
+    std::string form = "\x1b[";
+    if (sequence.count == 1)
         form += std::to_string(sequence.numbers[0]);
     return form + (char)final;
 }

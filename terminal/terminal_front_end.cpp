@@ -37,7 +37,6 @@ bool TerminalFrontEnd::cursor(unsigned *row, unsigned *col)
 void TerminalFrontEnd::restore()
 {
     screen_.flush();
-    query_.settle();
     tty_.restore();
 }
 

@@ -88,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "ShiftHomeDelete", .bytes = "\x1b[7$\x1b[3$", .pairs = {0x47E0, 0x53E0}, .family = "Rxvt"},
     KeyBytes{.name = "CtrlF1ShiftF11CtrlShiftF1", .bytes = "\x1b[11^\x1b[23$\x1b[11@", .pairs = {0x5E00, 0x8700, 0x5E00}, .family = "Rxvt"},
     KeyBytes{.name = "ShiftF5", .bytes = "\x1b[28~", .pairs = {0x5800}, .family = "Rxvt"},
-    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"}),
+    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"},
+    KeyBytes{.name = "DeleteIsNoF1", .bytes = "\x1b[P\x1bOP\x1b[1;2P", .pairs = {0x53E0, 0x3B00, 0x5400}, .family = "St"},
+    KeyBytes{.name = "InsertDeleteShiftCtrl", .bytes = "\x1b[4h\x1b[4l\x1b[L\x1b[P\x1b[2K\x1b[M", .pairs = {0x52E0, 0x52E0, 0x92E0, 0x53E0, 0x53E0, 0x93E0}, .family = "St"},
+    KeyBytes{.name = "ShiftHomeShiftEndCtrlEnd", .bytes = "\x1b[2J\x1b[K\x1b[J", .pairs = {0x47E0, 0x4FE0, 0x75E0}, .family = "St"},
+    KeyBytes{.name = "EditingCommandsWithOtherNumbersAreNoKeys", .bytes = "\x1b[3h\x1b[1K\x1b[?4h" "a", .pairs = {0x1E61}, .family = "St"}),
     [](const auto &info) { return std::string(info.param.family) + info.param.name; });
 // clang-format on
 
@@ -196,7 +200,8 @@ TEST(CommandTail, GivesBackTheShellsWords)
 {
     for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{
              {"10", "20", "yn"}, {"10", "20", "y n"}, {"1", "2", ""}, {"1", "'a", "it's here"},
-             {"\"q\"", "x'y", "a\tb"}, {"5", "5", "aéb"}, {"5", "5", "дн"}, {"0", "0", "日本語 👍"}, {}}) {
+             {"\"q\"", "x'y", "a\tb"}, {"'a'", "a'b\"c", "\"b\""}, {"5", "5", "aéb"}, {"5", "5", "дн"},
+             {"0", "0", "日本語 👍"}, {}}) {
         EXPECT_EQ(round_trip(words), words);
     }
 }
@@ -207,10 +212,25 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
     std::string error;
     EXPECT_FALSE(term::command_tail({"1", "1", "a\xe9"}, &tail, &error));
     EXPECT_EQ(error, "a word is no UTF-8 text (byte E9h)");
-    EXPECT_FALSE(term::command_tail({"1", "1", "'\" both"}, &tail, &error));
-    EXPECT_EQ(error, "a word with a blank in it cannot hold both kinds of quote");
-    EXPECT_FALSE(term::command_tail({"1", "1", "'a\""}, &tail, &error));
-    EXPECT_EQ(error, "a word that starts with ' cannot also hold \"");
+}
+
+// A word with a blank must be quoted, and one that starts with a quote is read as quoted by
+// it: either has no form in a tail once it holds the quote that would have to go round it.
+TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
+{
+    struct Case { const char *word, *error; };
+    for (Case c : {
+        Case{.word = "'a\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "\"a'b", .error = "a word that starts with \" cannot also hold '"},
+        Case{.word = "'\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "a' \"b", .error = "a word with a blank in it cannot hold both kinds of quote"},
+        Case{.word = "'\" both", .error = "a word with a blank in it cannot hold both kinds of quote"},
+    }) {
+        std::u32string tail;
+        std::string error;
+        EXPECT_FALSE(term::command_tail({"1", "1", c.word}, &tail, &error)) << c.word;
+        EXPECT_EQ(error, c.error) << c.word;
+    }
 }
 
 TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)

@@ -49,6 +49,12 @@ bool editing_key(uint16_t virtual_key, PcKey *key)
     return false;
 }
 
+bool is_editing_key(uint16_t virtual_key)
+{
+    PcKey unused;
+    return editing_key(virtual_key, &unused);
+}
+
 // Keys the BIOS names whatever they type: taken from the virtual key, since Escape and
 // Enter may come with no character.
 bool named_key(const KeyRecord &r, PcKey *key)
@@ -104,7 +110,8 @@ bool key_press_of(const KeyRecord &r, const host::RunCodePage &code_page, host::
         // With Alt, a keypad key would build a character code, which the console does
         // itself: such a record is the grey key (wine marks none as ENHANCED_KEY).
         bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
-        *press = KeyPress{key, 0, modifiers, editing_key(r.virtual_key, &key) && !grey};
+        bool keypad = is_editing_key(r.virtual_key) && !grey;
+        *press = KeyPress{key, 0, modifiers, keypad};
         return true;
     }
     if (r.character == 0)
