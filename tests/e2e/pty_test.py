@@ -47,14 +47,16 @@ def keys_after_the_one_taken_stay_for_the_next_reader(molvex):
 def input_typed_after_the_answer_reaches_the_next_reader_as_typed(molvex):
     """Enter typed ahead is a line end for the next reader, as after `read -rsn1`: the
     terminal's CR to NL stays on while the prompt waits. The read has no time limit, so a
-    CR left as it came would keep it waiting."""
-    for typed, wanted in (("1bob\r", b"name=[bob]"), ("1\r", b"name=[]")):
-        command = quoted(molvex, "5", "5", "12") + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
+    CR left as it came would keep it waiting. A key of several UTF-8 bytes takes them all
+    and no more: the letters typed in the same burst after it are the reader's."""
+    for options, typed, code, wanted in (("12", "1bob\r", 1, "name=[bob]"), ("12", "1\r", 1, "name=[]"),
+                                         ("дн", "нпривет\r", 2, "name=[привет]")):
+        command = quoted(molvex, "5", "5", options) + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
         with PtySession(command) as s:
-            started(s, molvex, "5", "5", "12")
+            started(s, molvex, "5", "5", options)
             s.type(typed)
-            s.finish_with(1, typed)
-            assert wanted in s.output, (typed, s.output)
+            s.finish_with(code, typed)
+            assert wanted.encode() in s.output, (typed, s.output.decode(errors="replace"))
 
 
 def the_prompt_sends_no_position_query(molvex):
