@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from dataclasses import dataclass
 
 from cases import run_cases
 from key_table import TALL_WINDOWS, USAGE, cases_for, check_usage_from_the_last_row
@@ -33,6 +34,67 @@ def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor
 def table_case(case):
     def run_case(molvex):
         run_key_case(case, "terminal", " ".join(shlex.quote(w) for w in [molvex] + case.words()))
+    run_case.__name__ = case.name
+    return run_case
+
+
+class Named(str):
+    """A key that tmux types by its name (F11, C-Up), not as the characters of the name."""
+
+
+def type_keys(term, keys):
+    for key in keys:
+        term.tmux("send-keys", "-t", "t", *([key] if isinstance(key, Named) else ["-l", key]))
+        time.sleep(0.1)
+
+
+@dataclass
+class CharacterCase:
+    """A list of options at row 5, column 5, keys typed that must leave it waiting, then the
+    key that ends it with `code`."""
+    name: str
+    options: str
+    ignored: list
+    key: str
+    code: int
+
+
+# 121 letters of the Cyrillic block, U+0400 to U+0478, none in code page 437: " 5 5 " and the
+# list are the 126 characters a DOS command tail holds.
+CYRILLIC_121 = "".join(chr(c) for c in range(0x400, 0x400 + 121))
+# Every character of code page 437 from 80h: any byte a character beyond it was given is one
+# of these, and must still mean only that character.
+CODE_PAGE_437_FROM_80H = bytes(range(0x80, 0x100)).decode("cp437")
+# Extended keys whose codes are bytes from 80h (F11 85h, Shift+F12 88h, Ctrl+Up 8Dh, Alt+Home
+# 97h, Alt+Left 9Bh): a list of letters beyond code page 437 holds none of their characters.
+EXTENDED_FROM_80H = [Named(key) for key in ("F11", "S-F12", "C-Up", "M-Home", "M-Left")]
+
+CHARACTER_CASES = [
+    CharacterCase("cyrillic_letters_are_options", "дн", [], "н", 2),
+    # α is code page 437's E0h, β is not in it, and ß (E1h) is not in the list.
+    CharacterCase("greek_letters_in_and_beyond_code_page_437", "αβγ", ["ß"], "β", 2),
+    CharacterCase("cjk_ideographs_are_options", "日本語", [], "語", 3),
+    # 👌 shares its first three UTF-8 bytes with both.
+    CharacterCase("emoji_of_four_utf8_bytes_are_options", "👍👎", ["👌"], "👎", 2),
+    CharacterCase("a_character_not_listed_matches_nothing", "дн", ["ж", CODE_PAGE_437_FROM_80H], "н", 2),
+    CharacterCase("a_list_of_121_cyrillic_letters_fits", CYRILLIC_121, EXTENDED_FROM_80H, CYRILLIC_121[-1], 121),
+]
+
+
+def character_case(case):
+    def run_case(molvex):
+        term = Terminal(" ".join(shlex.quote(w) for w in (molvex, "5", "5", case.options)))
+        try:
+            assert term.cursor_reaches((5, 5)), "not waiting at 5, 5: %s" % (term.screen()[:3],)
+            type_keys(term, case.ignored)
+            time.sleep(0.4)
+            assert not os.path.exists(term.done) and term.cursor() == (5, 5), "a key not listed ended or moved it"
+            term.keys(case.key, literal=True)
+            code, restored = term.wait()
+            assert (code, restored) == (case.code, True), (code, restored)
+            assert term.screen()[5][5:6] in ("", " "), "the prompt wrote on its cell: %r" % term.screen()[5]
+        finally:
+            term.close()
     run_case.__name__ = case.name
     return run_case
 
@@ -218,7 +280,10 @@ def no_terminal_is_one_clear_line(molvex):
 
 def words_a_dos_tail_cannot_hold_are_refused(molvex):
     for words, expected in ((["1", "1", "'a\""], "a word that starts with ' cannot also hold \""),
-                            (["1", "1", "x" * 300], "holds at most 126")):
+                            (["1", "1", "x" * 300], "holds at most 126"),
+                            # " 1 1 " and 122 options: one character more than a DOS tail holds.
+                            (["1", "1", "x" * 122], "the command line is 127 characters long; it holds at most 126"),
+                            (["1", "1", CYRILLIC_121 + "\u0479"], "the command line is 127 characters long")):
         result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)
         assert result.returncode == 255, result.returncode
@@ -270,7 +335,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     os.close(master)
 
 
-CASES = [table_case(case) for case in cases_for("terminal")] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
+CASES = [table_case(case) for case in cases_for("terminal")] + [character_case(case) for case in CHARACTER_CASES] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
          help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
          code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom,
          the_usage_text_scrolls_a_tall_terminal, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
