@@ -24,15 +24,19 @@ ST_KEYS = [("delete", "Delete", 6), ("insert", "Insert", 7), ("ctrl_delete", "ct
            ("ctrl_insert", "ctrl+Insert", 9), ("shift_delete", "shift+Delete", 6),
            ("shift_home", "shift+Home", 3), ("shift_end", "shift+End", 10), ("ctrl_end", "ctrl+End", 11),
            ("shift_f1", "shift+F1", 12)]
+# A key of another script: xdotool gives the keysym a keycode of its own, and the terminal,
+# in a UTF-8 locale, sends the letter's UTF-8.
+CYRILLIC = "дн"
+CYRILLIC_KEYS = [("cyrillic_en", "Cyrillic_en", 2)]
 # Each terminal: its command with an 80x24 window, and the keys typed into it.
 TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometry 80x24", KEYS),
              ("st", "st -g 80x24", KEYS + ST_KEYS)]
 
 
-def typed_into(program, key):
+def typed_into(program, key, options):
     folder = tempfile.mkdtemp(prefix="molvex-x-")
     inner = "stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
-        d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(LIST))
+        d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(options))
     script = ("{t} -e bash -c {i} 2>/dev/null & pid=$!\n"
               "window=$(xdotool search --sync --pid $pid | head -1)\n"
               "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
@@ -44,15 +48,16 @@ def typed_into(program, key):
     return int(read("code")), read("before") == read("after")
 
 
-def case(terminal, program, name, key, wanted):
+def case(terminal, program, name, key, wanted, options=LIST):
     def run(molvex):
-        code, restored = typed_into(program, key)
+        code, restored = typed_into(program, key, options)
         assert (code, restored) == (wanted, True), (program, key, code, restored)
     run.__name__ = "%s_%s" % (terminal, name)
     return run
 
 
-CASES = [case(t, p, n, k, w) for t, p, keys in TERMINALS for n, k, w in keys]
+CASES = [case(t, p, n, k, w) for t, p, keys in TERMINALS for n, k, w in keys] + \
+    [case(t, p, n, k, w, CYRILLIC) for t, p, _ in TERMINALS for n, k, w in CYRILLIC_KEYS]
 MOLVEX = None
 
 
