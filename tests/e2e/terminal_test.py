@@ -16,7 +16,7 @@ from dataclasses import dataclass
 
 from cases import run_cases
 from key_table import TALL_WINDOWS, USAGE, cases_for, check_usage_from_the_last_row
-from tmux_terminal import Terminal, run_key_case
+from tmux_terminal import Named, Terminal, run_character_case, run_key_case
 
 def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor=None):
     term = Terminal(" ".join([shlex.quote(molvex)] + [shlex.quote(w) for w in words]), rows, columns)
@@ -36,16 +36,6 @@ def table_case(case):
         run_key_case(case, "terminal", " ".join(shlex.quote(w) for w in [molvex] + case.words()))
     run_case.__name__ = case.name
     return run_case
-
-
-class Named(str):
-    """A key that tmux types by its name (F11, C-Up), not as the characters of the name."""
-
-
-def type_keys(term, keys):
-    for key in keys:
-        term.tmux("send-keys", "-t", "t", *([key] if isinstance(key, Named) else ["-l", key]))
-        time.sleep(0.1)
 
 
 @dataclass
@@ -83,18 +73,8 @@ CHARACTER_CASES = [
 
 def character_case(case):
     def run_case(molvex):
-        term = Terminal(" ".join(shlex.quote(w) for w in (molvex, "5", "5", case.options)))
-        try:
-            assert term.cursor_reaches((5, 5)), "not waiting at 5, 5: %s" % (term.screen()[:3],)
-            type_keys(term, case.ignored)
-            time.sleep(0.4)
-            assert not os.path.exists(term.done) and term.cursor() == (5, 5), "a key not listed ended or moved it"
-            term.keys(case.key, literal=True)
-            code, restored = term.wait()
-            assert (code, restored) == (case.code, True), (code, restored)
-            assert term.screen()[5][5:6] in ("", " "), "the prompt wrote on its cell: %r" % term.screen()[5]
-        finally:
-            term.close()
+        run_character_case(" ".join(shlex.quote(w) for w in (molvex, "5", "5", case.options)), case.ignored,
+                           case.key, case.code)
     run_case.__name__ = case.name
     return run_case
 

@@ -111,6 +111,28 @@ def run_key_case(case, runner, command, hex_keys=None, start_seconds=5):
         term.close()
 
 
+class Named(str):
+    """A key that tmux types by its name (F11, M-Left), not as the characters of the name."""
+
+
+def run_character_case(command, ignored, key, code, start_seconds=5):
+    """Runs `command`, which must wait at row 5, column 5; types the `ignored` keys, which must
+    leave it waiting there, then `key`, which must end it with `code`, the terminal's settings
+    as they were and the parked cell left blank. Keys are typed as characters unless Named."""
+    term = Terminal(command)
+    try:
+        assert term.cursor_reaches((5, 5), seconds=start_seconds), "not waiting at 5, 5: %s" % (term.screen()[:6],)
+        for typed in list(ignored) + [key]:
+            assert not os.path.exists(term.done) and term.cursor() == (5, 5), "a key not listed ended or moved it"
+            term.tmux("send-keys", "-t", "t", *([typed] if isinstance(typed, Named) else ["-l", typed]))
+            time.sleep(0.4)
+        got, restored = term.wait(seconds=start_seconds + 5)
+        assert (got, restored) == (code, True), (got, restored)
+        assert term.screen()[5][5:6] in ("", " "), "the prompt wrote on its cell: %r" % term.screen()[5]
+    finally:
+        term.close()
+
+
 def tmux_key(name, hex_keys=None):
     """send-keys arguments for a key named as tmux names it; `hex_keys` gives bytes to type
     instead for some keys."""
