@@ -115,13 +115,15 @@ class Named(str):
     """A key that tmux types by its name (F11, M-Left), not as the characters of the name."""
 
 
-def run_character_case(command, ignored, key, code, start_seconds=5):
+def run_character_case(command, ignored, key, code, start_seconds=5, shown=None):
     """Runs `command`, which must wait at row 5, column 5; types the `ignored` keys, which must
     leave it waiting there, then `key`, which must end it with `code`, the terminal's settings
-    as they were and the parked cell left blank. Keys are typed as characters unless Named."""
+    as they were and the parked cell left blank. Keys are typed as characters unless Named.
+    `shown`: text the first row holds meanwhile."""
     term = Terminal(command)
     try:
         assert term.cursor_reaches((5, 5), seconds=start_seconds), "not waiting at 5, 5: %s" % (term.screen()[:6],)
+        assert shown is None or shown in term.screen()[0], term.screen()[:6]
         for typed in list(ignored) + [key]:
             assert not os.path.exists(term.done) and term.cursor() == (5, 5), "a key not listed ended or moved it"
             term.tmux("send-keys", "-t", "t", *([typed] if isinstance(typed, Named) else ["-l", typed]))

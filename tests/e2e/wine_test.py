@@ -11,10 +11,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from dataclasses import dataclass
 
 from cases import run_cases
 from key_table import TALL_WINDOWS, USAGE, cases_for, check_usage_from_the_last_row
-from tmux_terminal import Terminal, run_key_case
+from tmux_terminal import Named, Terminal, run_character_case, run_key_case
 
 # tmux types Home and End as ESC [1~ and ESC [4~, which wine's console makes no key of.
 HEX_KEYS = {"Home": "1b 5b 48", "End": "1b 5b 46"}
@@ -36,9 +37,12 @@ def wine_env(prefix):
     return env
 
 
-def wine_command(exe, arguments):
+def wine_command(exe, arguments, locale=None):
+    """`locale`: wine's own (LC_ALL for wine alone), which sets the Windows locale and so the
+    console's first code page."""
     prefix = prefix_for(exe)
-    return "env -u DISPLAY WINEPREFIX=%s WINEDEBUG=-all wine %s" % (shlex.quote(prefix), arguments)
+    setting = " LC_ALL=" + locale if locale else ""
+    return "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all wine %s" % (setting, shlex.quote(prefix), arguments)
 
 
 def table_case(case):
@@ -53,6 +57,60 @@ def table_case(case):
         run_key_case(case, "wine", command, hex_keys=HEX_KEYS, start_seconds=START_SECONDS)
     run_case.__name__ = case.name
     return run_case
+
+
+def folder_with(exe):
+    """A folder of its own holding a copy of MOLVEX.EXE, for cmd to find by its name."""
+    folder = tempfile.mkdtemp(prefix="molvex-wine-")
+    shutil.copy(exe, folder)
+    return folder
+
+
+@dataclass
+class CodePageCase:
+    """`MOLVEX 5 5 options` after `chcp code_page`, keys typed that must leave it waiting,
+    then the key that ends it with `code`."""
+    name: str
+    code_page: int
+    options: str
+    ignored: list
+    key: str
+    code: int
+
+
+# The same command line and the same typed characters give the same answers under every
+# console code page; only an extended key depends on it, through its code, as on DOS.
+CODE_PAGE_CASES = [CodePageCase("a_umlaut_under_code_page_%d" % cp, cp, "jnä", [], "ä", 3)
+                   for cp in (65001, 866, 850, 437)] + [
+    # ø is 9Bh, Alt+Left's code, in code page 850; code page 437 lacks it.
+    CodePageCase("alt_left_is_o_slash_under_code_page_850", 850, "jø", [], Named("M-Left"), 2),
+    CodePageCase("alt_left_is_no_o_slash_under_code_page_437", 437, "jø", [Named("M-Left")], "ø", 2),
+    # Characters beyond the 16 bits of UTF-16: surrogate pairs in the command line, and two
+    # key records for one key. 👌 shares its first surrogate with both.
+    CodePageCase("emoji_under_code_page_65001", 65001, "👍👎", ["👌"], "👎", 2),
+]
+
+
+def code_page_case(case):
+    def run_case(exe):
+        line = "chcp %d >NUL & chcp & MOLVEX 5 5 %s" % (case.code_page, case.options)
+        command = "cd %s && %s" % (shlex.quote(folder_with(exe)), wine_command(exe, "cmd /c " + shlex.quote(line)))
+        run_character_case(command, case.ignored, case.key, case.code, start_seconds=START_SECONDS,
+                           shown=": %d" % case.code_page)
+    run_case.__name__ = case.name
+    return run_case
+
+
+def a_batch_file_byte_of_code_page_850_is_alt_left(exe):
+    """Byte 9Bh of a DOS batch file is ø under code page 850, and Alt+Left's code, as on DOS.
+    Wine's cmd reads a batch file in the code page of wine's locale, whatever chcp says
+    (where Windows' cmd reads it in the console's); a locale whose code page is 850 makes
+    them one."""
+    folder = folder_with(exe)
+    with open(os.path.join(folder, "OSLASH.BAT"), "wb") as batch:
+        batch.write(b"@ECHO OFF\r\nCHCP 850 >NUL\r\nMOLVEX 5 5 j\x9bn\r\n")
+    command = "cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c OSLASH.BAT", locale="de_DE.UTF-8"))
+    run_character_case(command, [], Named("M-Left"), 2, start_seconds=START_SECONDS)
 
 
 def the_usage_text_scrolls_a_tall_console(exe):
@@ -109,7 +167,8 @@ def no_console_is_one_clear_line(exe):
     assert result.stderr.strip().split("\n") == ["MOLVEX: no console to read keys from"], result.stderr
 
 
-CASES = [table_case(case) for case in cases_for("wine")] + [a_command_line_the_tail_cannot_hold_is_refused,
+CASES = [table_case(case) for case in cases_for("wine")] + [code_page_case(case) for case in CODE_PAGE_CASES] + [
+         a_batch_file_byte_of_code_page_850_is_alt_left, a_command_line_the_tail_cannot_hold_is_refused,
                                                            no_console_is_one_clear_line,
                                                            the_usage_text_scrolls_a_tall_console,
                                                            the_console_is_put_back_after_a_runtime_failure]
