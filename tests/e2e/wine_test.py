@@ -38,8 +38,8 @@ def wine_env(prefix):
 
 
 def wine_command(exe, arguments, locale=None):
-    """`locale`: wine's own (LC_ALL for wine alone), which sets the Windows locale and so the
-    console's first code page."""
+    """`locale`: wine's own (LC_ALL for wine alone). It sets the Windows locale and with it the
+    OEM code page: the console's first one, and the one wine's cmd reads a batch file in."""
     prefix = prefix_for(exe)
     setting = " LC_ALL=" + locale if locale else ""
     return "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all wine %s" % (setting, shlex.quote(prefix), arguments)
