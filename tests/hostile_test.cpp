@@ -110,7 +110,7 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
         uint32_t own_end = host ? prefix + 0x100 : prefix + 0x10000;
 
         vpc::ComOptions options;
-        Halt halt = m.run(target, options);
+        Halt halt = host ? m.run(target) : m.run_com(options);
         ASSERT_NE(halt, Halt::Fault) << m.fault;
         if (!host) {
             // Conventional memory outside the program's segment holds the loader's fill.

@@ -11,13 +11,23 @@
 
 #include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
-#include "tests/com_runner/com_runner.h"
 #include "tests/scripted_keys.h"
+#ifdef MOLVEX_COM_PATH  // the tests that link the emulator runner, in a build that makes MOLVEX.COM
+#include "tests/com_runner/com_runner.h"
+#endif
 
 enum class Target { HostCore, MolvexCom };
 
-// Both targets, for a parameterised test; and the name each adds to a test's.
-inline auto both_targets() { return testing::Values(Target::HostCore, Target::MolvexCom); }
+// Each target the test can run, for a parameterised test: MOLVEX.COM only where the build
+// made it and the test links the emulator runner; and the name each adds to a test's.
+inline auto built_targets()
+{
+#ifdef MOLVEX_COM_PATH
+    return testing::Values(Target::HostCore, Target::MolvexCom);
+#else
+    return testing::Values(Target::HostCore);
+#endif
+}
 inline const char *target_name(Target target) { return target == Target::HostCore ? "HostCore" : "MolvexCom"; }
 
 struct Machine {
@@ -37,7 +47,7 @@ struct Machine {
     Machine &operator=(const Machine &) = delete;
 
     // Runs the whole program on the target until it halts.
-    vpc::Halt run(Target target, const vpc::ComOptions &options = {})
+    vpc::Halt run(Target target)
     {
         if (target == Target::HostCore) {
             vpc::Halt halt = vpc::run_core(pc, program_start);
@@ -45,6 +55,18 @@ struct Machine {
             vpc::attach(&pc);
             return halt;
         }
+#ifdef MOLVEX_COM_PATH
+        return run_com({});
+#else
+        fault = "this test has no MOLVEX.COM to run";
+        return vpc::Halt::Fault;
+#endif
+    }
+
+#ifdef MOLVEX_COM_PATH
+    // Runs MOLVEX.COM in the emulator, loaded as the options say, until it halts.
+    vpc::Halt run_com(const vpc::ComOptions &options)
+    {
         static const std::vector<uint8_t> image = vpc::read_com_file(MOLVEX_COM_PATH);
         if (image.empty()) {
             fault = "no " MOLVEX_COM_PATH;
@@ -54,6 +76,7 @@ struct Machine {
         fault = run.fault;
         return run.halt;
     }
+#endif
 };
 
 #endif
