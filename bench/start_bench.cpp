@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,10 +110,16 @@ void runner(int master, int report, const std::vector<const char *> &molvexes, i
     for (int i = 0; i < 10; ++i)  // warm the caches
         for (auto &c : commands)
             run_command(master, c.argv, "n");
+    std::vector<size_t> order(commands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 shuffler(1);
     for (int i = 0; i < runs; ++i) {
-        std::vector<Run> r;
-        for (auto &c : commands)  // in turn, so that a drift of the machine hits them all
-            r.push_back(run_command(master, c.argv, "n"));
+        // In turn, so that a drift of the machine hits them all, in an order shuffled anew
+        // each turn: a program run right after bash's read is a little slower.
+        std::shuffle(order.begin(), order.end(), shuffler);
+        std::vector<Run> r(commands.size());
+        for (size_t c : order)
+            r[c] = run_command(master, commands[c].argv, "n");
         for (size_t c = 0; c < commands.size(); ++c)
             times[c].push_back(r[c].seconds);
         for (size_t p = 0; p < programs; ++p) {
