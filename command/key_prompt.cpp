@@ -28,7 +28,7 @@ uint16_t key_prompt(const CommandTail *tail)
 
     // One pass over the words, the first two read as numbers. The search that finds no
     // word leaves the last in place, so with three the word buffer ends holding the option
-    // list: at most 128 characters, since the tail holds no more, and so never cut.
+    // list: at most the 126 characters the normalised tail holds, and so never cut.
     static int16_t place[2];  // row, col
     unsigned words = 0;
     for (const char *at = tail->text; (at = next_word(at, word)); ++words)

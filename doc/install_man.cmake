@@ -1,10 +1,17 @@
-# Run by `cmake --install` (and so by cpack): the man page with the paths of the prefix it
-# is installed under, compressed as Debian ships man pages. Takes SOURCE, VERSION, DATADIR
-# and MANDIR (relative to the prefix), DOS and BINARY_DIR, the build tree where the page is
-# made (never the directory the install runs in, which may be read-only), from the install
-# code that includes it.
+# Run by `cmake --install` (and so by cpack): the man page, compressed as Debian ships man
+# pages, with the paths of the prefix it is installed under. Takes SOURCE, VERSION, DATADIR
+# and MANDIR (relative to the prefix), DOS, BUILT_PAGE and BUILT_PREFIX, the page the build
+# made and the prefix it names, from the install code that includes it. Under that prefix
+# the built page is installed; under another, the page is made in its place under the prefix
+# (DESTDIR included), never in the build tree, which may be read-only.
+set(directory ${CMAKE_INSTALL_PREFIX}/${MANDIR}/man1)
+if(CMAKE_INSTALL_PREFIX STREQUAL BUILT_PREFIX)
+    file(INSTALL ${BUILT_PAGE} DESTINATION ${directory})
+    return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/man_page.cmake)
-set(page ${BINARY_DIR}/molvex.1.installed)
+set(page $ENV{DESTDIR}${directory}/molvex.1)
+message(STATUS "Installing: ${page}.gz")
 man_page(${SOURCE} ${page} ${VERSION} ${CMAKE_INSTALL_PREFIX}/${DATADIR} ${DOS})
 execute_process(COMMAND gzip -9 -n -f ${page} COMMAND_ERROR_IS_FATAL ANY)
-file(INSTALL ${page}.gz DESTINATION ${CMAKE_INSTALL_PREFIX}/${MANDIR}/man1 RENAME molvex.1.gz)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${page}.gz)

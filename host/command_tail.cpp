@@ -15,6 +15,18 @@ bool tail_fits(size_t length, std::string *error)
     return false;
 }
 
+bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error)
+{
+    if (characters.find(U'\r') != std::u32string_view::npos) {
+        *error = "the command line cannot hold a carriage return";
+        return false;
+    }
+    if (!tail_fits(characters.size(), error))
+        return false;
+    code_page.bytes_of(characters, tail);  // a tail that fits always has its bytes
+    return true;
+}
+
 TailWords tail_words(const std::string &tail)
 {
     char area[TAIL_AREA_BYTES] = {};

@@ -8,7 +8,7 @@ void MirroredScreen::show_cell(unsigned index)
     if (index >= (unsigned)geometry.columns * geometry.rows)
         return;  // outside the screen: the window has no such cell
     unsigned row = index / geometry.columns, col = index % geometry.columns;
-    device_.show(top_ + row, col, (uint8_t)display_.cell(row, col));
+    device_.show(top_ + row, col, code_page_.glyph_of((uint8_t)display_.cell(row, col)));
 }
 
 void MirroredScreen::cells_written(uint16_t offset, uint16_t cells)

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "host/geometry.h"
+#include "host/run_code_page.h"
 #include "pc/virtual/display.h"
 
 namespace host {
@@ -15,8 +16,8 @@ namespace host {
 class ScreenDevice {
 public:
     virtual ~ScreenDevice() = default;
-    // Shows the character of a text memory byte at a cell, colours left as they are.
-    virtual void show(unsigned row, unsigned col, uint8_t byte) = 0;
+    // Shows a character at a cell, colours left as they are.
+    virtual void show(unsigned row, unsigned col, uint32_t character) = 0;
     // Moves the whole window up a row, as a line feed on its last row does.
     virtual void scroll_up() = 0;
     // Puts the cursor at a cell; what was shown so far is on screen afterwards.
@@ -25,8 +26,11 @@ public:
 
 class MirroredScreen : public vpc::ScreenObserver {
 public:
-    MirroredScreen(ScreenDevice &device, const vpc::Display &display, const Placement &placement)
-        : device_(device), display_(display), top_(placement.top), at_bottom_(placement.at_bottom) {}
+    // Each cell's byte is shown as its character in the run's code page.
+    MirroredScreen(ScreenDevice &device, const vpc::Display &display, const Placement &placement,
+                   const RunCodePage &code_page)
+        : device_(device), display_(display), top_(placement.top), at_bottom_(placement.at_bottom),
+          code_page_(code_page) {}
 
     void cells_written(uint16_t offset, uint16_t cells) override;
     void cells_copied(uint16_t to, uint16_t from, uint16_t cells) override;
@@ -39,6 +43,7 @@ private:
     const vpc::Display &display_;
     unsigned top_;
     bool at_bottom_;
+    const RunCodePage &code_page_;
 };
 
 }  // namespace host

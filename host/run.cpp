@@ -35,18 +35,21 @@ int fail(const char *name, const std::string &message)
     return FAILURE;
 }
 
-int run_prompt(FrontEnd &front_end, const std::string &tail)
+int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view characters)
 {
+    RunCodePage code_page(base, characters);
+    std::string tail, error;
+    if (!tail_of(code_page, characters, &tail, &error))
+        return fail(front_end.name(), error);
     TailWords words = tail_words(tail);
-    std::string error;
-    if (!front_end.open(words.option_list, words.prompt(), &error)) {
+    if (!front_end.open(words.option_list, words.prompt(), code_page, &error)) {
         front_end.restore();
         return fail(front_end.name(), error);
     }
     Placement placement = placement_for(front_end, words.prompt());
     PacedKeys keys(front_end.keys(), front_end.clock(), words.option_list);
     vpc::VirtualPc pc(placement.display, keys, front_end.clock());
-    MirroredScreen screen(front_end.screen(), pc.display(), placement);
+    MirroredScreen screen(front_end.screen(), pc.display(), placement, code_page);
     pc.display().observer = &screen;
     pc.set_command_tail(tail);
 

@@ -7,8 +7,12 @@
 
 #include <string>
 
+#include <string_view>
+
+#include "host/base_code_page.h"
 #include "host/mirrored_screen.h"
 #include "host/paced_keys.h"
+#include "host/run_code_page.h"
 #include "pc/virtual/clock.h"
 
 namespace host {
@@ -25,10 +29,11 @@ public:
     // The program's name in its messages.
     virtual const char *name() const = 0;
 
-    // Opens the device and takes it over for the prompt: keys without echo, one at a time.
-    // `listed`: the option list, whose characters are keys, control keys among them;
-    // `prompt`: three words, not the usage text. False, with a message, when it cannot.
-    virtual bool open(const std::string &listed, bool prompt, std::string *error) = 0;
+    // Opens the device and takes it over for the prompt: keys without echo, one at a time,
+    // each character typed made a byte by `code_page`, the run's. `listed`: the option list,
+    // whose characters are keys, control keys among them; `prompt`: three words, not the
+    // usage text. False, with a message, when it cannot.
+    virtual bool open(const std::string &listed, bool prompt, const RunCodePage &code_page, std::string *error) = 0;
 
     // The window's size; false when it cannot be told (the screen is then 80 by 24).
     virtual bool window_size(unsigned *rows, unsigned *columns) = 0;
@@ -49,8 +54,11 @@ public:
 // One line on standard error, "name: message", and FAILURE.
 int fail(const char *name, const std::string &message);
 
-// Runs the prompt for a command tail that fits the process prefix (tail_fits).
-int run_prompt(FrontEnd &front_end, const std::string &tail);
+// Runs the prompt for a command tail, given as its characters as a DOS loader would lay
+// them out (with the blank that follows the program's name), over the code page of a run
+// that starts from `base`. A tail the process prefix cannot hold fails before the device
+// is opened.
+int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view tail);
 
 }  // namespace host
 

@@ -108,9 +108,12 @@ arm_deb="$build/aarch64/molvex_${version}_arm64.deb"
 [ "$(dpkg-deb -f "$arm_deb" Architecture)" = arm64 ] || fail "$arm_deb is not for arm64"
 arm_contents=$(dpkg-deb -c "$arm_deb")
 for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
-            usr/share/doc/molvex/changelog.gz; do
+            usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
+            usr/share/molvex/EXAMPLE.BAT; do
     grep -qE " \./$path\$" <<<"$arm_contents" || fail "$arm_deb lacks $path"
 done
+cmp -s <(dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/share/molvex/MOLVEX.COM) "$build/MOLVEX.COM" \
+    || fail "$arm_deb's MOLVEX.COM is not the one built"
 dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/bin/molvex > "$build/aarch64/unpacked-molvex"
 file -b "$build/aarch64/unpacked-molvex" | grep -q '^ELF 64-bit LSB pie executable, ARM aarch64, .*dynamically linked' \
     || fail "$arm_deb's molvex is not an arm64 program on the shared C library"

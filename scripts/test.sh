@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds MOLVEX.COM and the host targets, and runs every test:
-# the suite (unit, scenario, DOSBox, pty, tmux and wine tests), the Debian package and the
+# the suite (unit, scenario, DOSBox, pty, tmux and wine tests), the host's unit and scenario
+# tests again in a build without MOLVEX.COM, the Debian package and the
 # DOS and Windows archives checked, the suite again under AddressSanitizer and UBSan, and each fuzz target
 # for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
@@ -15,6 +16,11 @@ cmake --build build -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
 echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== the host tests without the DOS build"
+cmake -S . -B build-host -DMOLVEX_DOS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
+cmake --build build-host -j "$jobs"
+ctest --test-dir build-host --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 
 echo "== packages"
 scripts/check-packages.sh build

@@ -1,5 +1,6 @@
 # Cross-builds the native molvex for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu:
-#   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=terminal/aarch64-linux-gnu.cmake -DMOLVEX_DOS=OFF
+#   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=terminal/aarch64-linux-gnu.cmake
+# (MOLVEX.COM, for the package, comes from the host's g++ in its real-mode build as ever.)
 # The host's build does so itself in build/aarch64/ (terminal/linux_archives.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

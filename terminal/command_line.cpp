@@ -1,51 +1,67 @@
 #include "terminal/command_line.h"
 
-#include "host/command_tail.h"
-#include "terminal/cp437.h"
+#include "host/unicode.h"
 
 namespace term {
 
 namespace {
 
-// The word as the tail's word rules read it back.
-bool quote(const std::string &word, std::string *quoted)
+bool holds(const std::u32string &word, char32_t c) { return word.find(c) != std::u32string::npos; }
+
+// The word as the tail's word rules read it back: a word that starts with neither quote
+// runs to the next blank, as it is; any other (empty, with a blank, or starting with a
+// quote) goes between the quote it does not hold, since a quoted word runs to its quote.
+bool quote(const std::u32string &word, std::u32string *quoted)
 {
-    bool plain = !word.empty() && word.find(' ') == std::string::npos && word[0] != '\'' && word[0] != '"';
-    if (plain) {
+    bool opens_quoted = !word.empty() && (word[0] == U'\'' || word[0] == U'"');
+    if (!word.empty() && !holds(word, U' ') && !opens_quoted) {
         *quoted = word;
         return true;
     }
-    for (char q : {'\'', '"'}) {
-        if (word.find(q) == std::string::npos) {
+    for (char32_t q : {U'\'', U'"'}) {
+        if (!holds(word, q)) {
             *quoted = q + word + q;
             return true;
         }
     }
-    return false;  // both quotes and a blank: no quoting gives it back
+    return false;
+}
+
+// Why a word has no form in a tail: with a blank in it, it must be quoted and holds both
+// quotes; starting with a quote, it is read as quoted by that one and holds the other.
+std::string no_form(const std::u32string &word)
+{
+    if (holds(word, U' '))
+        return "a word with a blank in it cannot hold both kinds of quote";
+    char first = (char)word[0], other = first == '"' ? '\'' : '"';
+    return std::string("a word that starts with ") + first + " cannot also hold " + other;
+}
+
+std::string hex_byte(uint8_t byte)
+{
+    const char *digits = "0123456789ABCDEF";
+    return std::string{digits[byte >> 4], digits[byte & 15], 'h'};
 }
 
 }  // namespace
 
-bool command_tail(const std::vector<std::string> &words, std::string *tail, std::string *error)
+bool command_tail(const std::vector<std::string> &words, std::u32string *tail, std::string *error)
 {
     tail->clear();
     for (const std::string &word : words) {
-        std::string text, bad, quoted;
-        if (!utf8_to_cp437(word, &text, &bad)) {
-            *error = "'" + bad + "' has no character in code page 437";
+        std::u32string characters, quoted;
+        size_t bad_at = 0;
+        if (!host::utf8_code_points(word, &characters, &bad_at)) {
+            *error = "a word is no UTF-8 text (byte " + hex_byte((uint8_t)word[bad_at]) + ")";
             return false;
         }
-        if (text.find('\r') != std::string::npos) {
-            *error = "a word cannot hold a carriage return";
+        if (!quote(characters, &quoted)) {
+            *error = no_form(characters);
             return false;
         }
-        if (!quote(text, &quoted)) {
-            *error = "a word cannot hold both kinds of quote and a blank";
-            return false;
-        }
-        *tail += (tail->empty() ? "" : " ") + quoted;
+        *tail += U" " + quoted;
     }
-    return host::tail_fits(tail->size(), error);
+    return true;
 }
 
 }  // namespace term

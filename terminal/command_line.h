@@ -7,10 +7,11 @@
 
 namespace term {
 
-// Joins the words with blanks, in code page 437, quoting a word that is empty, holds a
-// blank or starts with a quote, so that the tail splits back into the very same words.
-// False, with a message, when a word cannot be put in a tail.
-bool command_tail(const std::vector<std::string> &words, std::string *tail, std::string *error);
+// The tail as COMMAND.COM lays it out, as characters: a blank, then the words joined with
+// blanks, a word that is empty, holds a blank or starts with a quote quoted, so that the
+// tail splits back into the very same words. False, with a message, when a word is no
+// UTF-8 text or cannot be put in a tail.
+bool command_tail(const std::vector<std::string> &words, std::u32string *tail, std::string *error);
 
 }  // namespace term
 

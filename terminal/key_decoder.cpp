@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/unicode.h"
 #include "pc/virtual/key_translation.h"
-#include "terminal/cp437.h"
 #include "terminal/key_sequences.h"
 
 namespace term {
@@ -14,11 +14,6 @@ using vpc::PcKey;
 namespace {
 
 const uint8_t ESC = 0x1B;
-
-bool keystroke(PcKey which, uint8_t modifiers, KeyEvent *key)
-{
-    return vpc::bios_keystroke(vpc::key_press(which, modifiers), key);
-}
 
 // The modifier parameter of xterm's forms (CSI 1 ; 5 A): 1 + Shift 1, Alt 2, Ctrl 4.
 uint8_t modifier_parameter(const ControlSequence &sequence)
@@ -33,7 +28,11 @@ uint8_t rxvt_final_modifiers(uint8_t final)
 }
 
 // A key's CSI sequence in its plain form, the modifiers it carries taken out: the number
-// and ~ for the editing and function keys, the final letter alone for the others.
+// and ~ for the editing and function keys; for xterm's modified form of a letter key,
+// CSI 1 ; m X, the SS3 X that the key sends unmodified (F1 to F4, and the cursor keys as
+// in application mode); any other sequence as it came, so that a bare CSI P (st's Delete)
+// is no F1. Empty for a sequence with a private marker or an intermediate that no key
+// sends bare.
 std::string plain_form(const ControlSequence &sequence, uint8_t *modifiers)
 {
     *modifiers = modifier_parameter(sequence);
@@ -42,8 +41,14 @@ std::string plain_form(const ControlSequence &sequence, uint8_t *modifiers)
         *modifiers |= by_final;
         final = '~';
     }
-    std::string form = "\x1b[";
     if (final == '~')
+        return "\x1b[" + std::to_string(sequence.numbers[0]) + "~";
+    if (sequence.count >= 2)
+        return std::string("\x1bO") + (char)final;
+    if (!sequence.plain)
+        return "";
+    std::string form = "\x1b[";
+    if (sequence.count == 1)
         form += std::to_string(sequence.numbers[0]);
     return form + (char)final;
 }
@@ -99,17 +104,22 @@ bool KeyDecoder::next(KeyEvent *key, bool paused)
     return false;
 }
 
+bool KeyDecoder::keystroke(const vpc::KeyPress &press, KeyEvent *key) const
+{
+    return code_page_ ? code_page_->keystroke_of(press, key) : vpc::bios_keystroke(press, key);
+}
+
 // The key one byte below 80h stands for, with the modifiers given.
 bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
 {
+    using vpc::key_press;
     switch (c) {
-    case 0x7F: case '\b': return keystroke(PcKey::Backspace, modifiers, key);
-    case '\r': return keystroke(PcKey::Enter, modifiers, key);
-    case '\n': return newline_is_enter_ ? keystroke(PcKey::Enter, modifiers, key)
-                                        : vpc::bios_keystroke(vpc::character_press(c, modifiers), key);
-    case '\t': return keystroke(PcKey::Tab, modifiers, key);
-    case ESC: return keystroke(PcKey::Escape, modifiers, key);
-    default: return vpc::bios_keystroke(vpc::character_press(c, modifiers), key);
+    case 0x7F: case '\b': return keystroke(key_press(PcKey::Backspace, modifiers), key);
+    case '\r': return keystroke(key_press(PcKey::Enter, modifiers), key);
+    case '\n': return keystroke(newline_is_enter_ ? key_press(PcKey::Enter, modifiers) : vpc::character_press(c, modifiers), key);
+    case '\t': return keystroke(key_press(PcKey::Tab, modifiers), key);
+    case ESC: return keystroke(key_press(PcKey::Escape, modifiers), key);
+    default: return keystroke(vpc::character_press(c, modifiers), key);
     }
 }
 
@@ -149,10 +159,10 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
 // A whole sequence in its plain form, looked up in the terminals' tables: the key of its
 // row, with the row's modifiers and those the sequence carried; passed over when no key
 // sends it.
-KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key)
+KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key) const
 {
     const KeySequence *row = find_key_sequence(plain);
-    return row && keystroke(row->key, row->modifiers | modifiers, key) ? Step::Key : Step::Skip;
+    return row && keystroke(vpc::key_press(row->key, row->modifiers | modifiers), key) ? Step::Key : Step::Skip;
 }
 
 KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool paused)
@@ -202,8 +212,8 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paus
     return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
 }
 
-// A character beyond ASCII, in UTF-8: the code page 437 byte for it, or a key that matches
-// nothing.
+// A character beyond ASCII, in UTF-8: its byte in the run's code page, or a key that
+// matches nothing.
 KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) const
 {
     uint8_t sequence[4];
@@ -211,7 +221,7 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
     for (size_t i = 0; i < have; ++i)
         sequence[i] = bytes_[i];
     uint32_t c = 0;
-    size_t size = decode_utf8(sequence, have, &c);
+    size_t size = host::decode_utf8(sequence, have, &c);
     if (size == 0) {
         if (!paused)
             return Step::Wait;
@@ -219,10 +229,9 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) cons
         return Step::Skip;
     }
     *used = size;
-    if (c == 0xFFFFFFFF)
+    if (c == host::NO_CODE_POINT)
         return Step::Skip;  // no character at all
-    int byte = unicode_to_cp437(c);
-    vpc::bios_keystroke(byte > 0 ? vpc::character_press((uint8_t)byte) : vpc::key_press(PcKey::Unmatched), key);
+    keystroke(code_page_ ? code_page_->key_of(c) : vpc::key_press(PcKey::Unmatched), key);
     return Step::Key;
 }
 

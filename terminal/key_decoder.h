@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "host/run_code_page.h"
 #include "pc/virtual/keyboard.h"
 #include "terminal/control_sequence.h"
 
@@ -26,6 +27,10 @@ public:
 
     // The terminal turns the CR of Enter into NL (its ICRNL setting): NL is Enter.
     void set_newline_is_enter(bool yes) { newline_is_enter_ = yes; }
+
+    // The run's code page, which makes each character typed a byte and each key the pair
+    // this run sees. Without one, every character beyond ASCII matches nothing.
+    void set_code_page(const host::RunCodePage *code_page) { code_page_ = code_page; }
 
     // A position query (ESC [ 6 n) went out: its answer, ESC [ row ; col R, is a report
     // and not a key (Ctrl+F3 looks the same), whenever it comes.
@@ -45,12 +50,14 @@ private:
     Step linux_function_key(vpc::KeyEvent *key, size_t *used, bool paused);
     Step single_shift(vpc::KeyEvent *key, size_t *used, bool paused);
     Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
-    static Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key);
+    Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key) const;
+    bool keystroke(const vpc::KeyPress &press, vpc::KeyEvent *key) const;
     bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
     void take_report_from(const ControlSequence &sequence);
 
     std::deque<uint8_t> bytes_;
     bool newline_is_enter_ = false;
+    const host::RunCodePage *code_page_ = nullptr;
     unsigned reports_expected_ = 0;
     bool has_report_ = false;
     unsigned report_row_ = 0, report_col_ = 0;

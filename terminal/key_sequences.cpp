@@ -8,9 +8,10 @@ using vpc::PcKey;
 constexpr uint8_t SHIFT = vpc::HELD_SHIFT, CTRL = vpc::HELD_CTRL;
 
 // xterm, and the many terminals that follow it (VTE, konsole, kitty, tmux, screen): the
-// cursor keys as CSI or, in application mode, SS3 and a letter; F1 to F4 as SS3 P to S
-// (CSI 1 ; m P with modifiers); the editing keys and F5 to F12 as CSI n ~. Modifiers come as
-// a parameter (CSI 1 ; 5 A, CSI 15 ; 2 ~) that the decoder reads before the lookup.
+// cursor keys as CSI or, in application mode, SS3 and a letter; F1 to F4 as SS3 P to S; the
+// editing keys and F5 to F12 as CSI n ~. Modifiers come as a parameter (CSI 1 ; 5 A,
+// CSI 15 ; 2 ~) that the decoder reads before the lookup, and a letter key so modified is
+// looked up as its SS3 form (CSI 1 ; 2 P as SS3 P, Shift+F1).
 // clang-format off
 const KeySequence XTERM[] = {
     {"\x1b[A", PcKey::Up}, {"\x1b[B", PcKey::Down}, {"\x1b[C", PcKey::Right}, {"\x1b[D", PcKey::Left},
@@ -18,7 +19,6 @@ const KeySequence XTERM[] = {
     {"\x1bOA", PcKey::Up}, {"\x1bOB", PcKey::Down}, {"\x1bOC", PcKey::Right}, {"\x1bOD", PcKey::Left},
     {"\x1bOH", PcKey::Home}, {"\x1bOF", PcKey::End},
     {"\x1bOP", PcKey::F1}, {"\x1bOQ", PcKey::F2}, {"\x1bOR", PcKey::F3}, {"\x1bOS", PcKey::F4},
-    {"\x1b[P", PcKey::F1}, {"\x1b[Q", PcKey::F2}, {"\x1b[R", PcKey::F3}, {"\x1b[S", PcKey::F4},
     {"\x1b[2~", PcKey::Insert}, {"\x1b[3~", PcKey::Delete}, {"\x1b[5~", PcKey::PageUp}, {"\x1b[6~", PcKey::PageDown},
     {"\x1b[15~", PcKey::F5}, {"\x1b[17~", PcKey::F6}, {"\x1b[18~", PcKey::F7}, {"\x1b[19~", PcKey::F8},
     {"\x1b[20~", PcKey::F9}, {"\x1b[21~", PcKey::F10}, {"\x1b[23~", PcKey::F11}, {"\x1b[24~", PcKey::F12},
@@ -59,6 +59,19 @@ const KeySequence RXVT[] = {
 };
 // clang-format on
 
+// st, with the keypad in its normal mode (in application mode it sends xterm's CSI n ~):
+// the editing keys, and Home and End with Shift or Ctrl, as the editing commands of a VT102
+// (insert mode CSI 4 h, delete character CSI P, delete line CSI M, erase in line CSI K ...),
+// each a sequence of its own, so the modifiers are in the row. Shift+Insert comes only where
+// st's own paste shortcut does not take it; Ctrl+Home is plain Home's CSI H.
+// clang-format off
+const KeySequence ST[] = {
+    {"\x1b[4h", PcKey::Insert}, {"\x1b[4l", PcKey::Insert, SHIFT}, {"\x1b[L", PcKey::Insert, CTRL},
+    {"\x1b[P", PcKey::Delete}, {"\x1b[2K", PcKey::Delete, SHIFT}, {"\x1b[M", PcKey::Delete, CTRL},
+    {"\x1b[2J", PcKey::Home, SHIFT}, {"\x1b[K", PcKey::End, SHIFT}, {"\x1b[J", PcKey::End, CTRL},
+};
+// clang-format on
+
 template <size_t N>
 const KeySequence *find_in(const KeySequence (&table)[N], std::string_view bytes)
 {
@@ -76,7 +89,9 @@ const KeySequence *find_key_sequence(std::string_view bytes)
         return row;
     if (const KeySequence *row = find_in(VT220, bytes))
         return row;
-    return find_in(RXVT, bytes);
+    if (const KeySequence *row = find_in(RXVT, bytes))
+        return row;
+    return find_in(ST, bytes);
 }
 
 }  // namespace term

@@ -16,7 +16,8 @@ struct KeySequence {
 };
 
 // The key a whole sequence stands for, in its plain form: a CSI sequence with its modifier
-// parameter taken out (ESC [ 1 ; 5 A is looked up as ESC [ A). Null for one no key sends.
+// parameter taken out (ESC [ 15 ; 5 ~ is looked up as ESC [ 15 ~, and ESC [ 1 ; 5 A as
+// ESC O A). Null for one no key sends.
 const KeySequence *find_key_sequence(std::string_view bytes);
 
 }  // namespace term

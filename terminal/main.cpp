@@ -15,9 +15,10 @@ int main(int argc, char **argv)
     std::vector<std::string> words(argv + 1, argv + argc);
     if (const char *text = term::help_text(words))
         return fputs(text, stdout) < 0 || fflush(stdout) != 0 ? host::FAILURE : 0;
-    std::string tail, error;
+    std::u32string tail;
+    std::string error;
     if (!term::command_tail(words, &tail, &error))
         return host::fail("molvex", error);
     term::TerminalFrontEnd front_end(words.size());
-    return host::run_prompt(front_end, tail);
+    return host::run_prompt(front_end, host::CodePage437(), tail);
 }

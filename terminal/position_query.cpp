@@ -34,10 +34,4 @@ bool PositionQuery::await(unsigned *row, unsigned *col)
     return decoder_.take_report(row, col);
 }
 
-void PositionQuery::settle()
-{
-    unsigned row, col;
-    await(&row, &col);
-}
-
 }  // namespace term

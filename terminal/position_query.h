@@ -20,12 +20,10 @@ public:
 
     // Reads until the answer is in, or until LIMIT_MS have passed since send(). Keys typed
     // before it stay in the decoder for the prompt. True, with the 0-based position, when
-    // it came.
+    // it came. The usage text is written only after this, so no answer is still on its way
+    // within the limit when the prompt ends: a later one, read with the keys, the decoder
+    // takes as an answer; one later than the prompt reaches whatever reads next.
     bool await(unsigned *row, unsigned *col);
-
-    // Waits the rest of the limit for an answer still on its way and takes it, so that it
-    // never reaches whatever reads the terminal next.
-    void settle();
 
 private:
     Tty &tty_;

@@ -5,7 +5,8 @@
 
 namespace term {
 
-bool TerminalFrontEnd::open(const std::string &listed, bool prompt, std::string *error)
+bool TerminalFrontEnd::open(const std::string &listed, bool prompt, const host::RunCodePage &code_page,
+                            std::string *error)
 {
     if (!tty_.open(error))
         return false;
@@ -15,6 +16,7 @@ bool TerminalFrontEnd::open(const std::string &listed, bool prompt, std::string 
     if (!tty_.enter_raw(listed, error))
         return false;
     decoder_.set_newline_is_enter(tty_.cr_becomes_newline());
+    decoder_.set_code_page(&code_page);
     return true;
 }
 
@@ -35,7 +37,6 @@ bool TerminalFrontEnd::cursor(unsigned *row, unsigned *col)
 void TerminalFrontEnd::restore()
 {
     screen_.flush();
-    query_.settle();
     tty_.restore();
 }
 

@@ -1,6 +1,6 @@
 #include "terminal/terminal_screen.h"
 
-#include "terminal/cp437.h"
+#include "host/unicode.h"
 #include "terminal/signals.h"
 
 namespace term {
@@ -16,11 +16,11 @@ void TerminalScreen::move_to(unsigned row, unsigned col)
     next_row_ = row, next_col_ = col;
 }
 
-void TerminalScreen::show(unsigned row, unsigned col, uint8_t byte)
+void TerminalScreen::show(unsigned row, unsigned col, uint32_t character)
 {
     if (row != next_row_ || col != next_col_)
         move_to(row, col);
-    append_utf8(out_, cp437_to_unicode(byte));
+    host::append_utf8(out_, character);
     // After the last column the terminal's cursor stays put, so the next cell needs a move.
     next_col_ = col + 1 < columns_ ? col + 1 : ~0u;
 }

@@ -17,7 +17,7 @@ public:
     // The terminal's size, for its last row and column.
     void set_window(unsigned rows, unsigned columns) { rows_ = rows, columns_ = columns; }
 
-    void show(unsigned row, unsigned col, uint8_t byte) override;
+    void show(unsigned row, unsigned col, uint32_t character) override;
     void scroll_up() override;
     void park(unsigned row, unsigned col) override;
 

@@ -17,6 +17,7 @@ struct KeyCase {
     KeyCode code;
 };
 
+// clang-format off
 const KeyCase KEYS[] = {
     KeyCase{.name = "LetterA", .key = vpc::typed('a'), .code = 0x0061},
     KeyCase{.name = "Enter", .key = vpc::typed('\r'), .code = 0x000D},
@@ -29,6 +30,7 @@ const KeyCase KEYS[] = {
     KeyCase{.name = "KeypadE0", .key = KeyEvent{0x00, 0xE0}, .code = 0x00E0},  // Alt+224 typed on the keypad
     KeyCase{.name = "AltX", .key = vpc::extended(0x2D), .code = 0x802D},
 };
+// clang-format on
 
 class KeyCodes : public testing::TestWithParam<std::tuple<KeyCase, KeyboardBios>> {};
 
@@ -42,14 +44,13 @@ TEST_P(KeyCodes, AreTheSameOnBothKindsOfBios)
     EXPECT_EQ(machine.keys.left(), 0u);
 }
 
-// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCodes,
-    testing::Combine(testing::ValuesIn(KEYS), testing::Values(KeyboardBios::Enhanced, KeyboardBios::Older)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == KeyboardBios::Enhanced ? "Enhanced" : "Older");
-// clang-format on
-    });
+                         testing::Combine(testing::ValuesIn(KEYS),
+                                          testing::Values(KeyboardBios::Enhanced, KeyboardBios::Older)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == KeyboardBios::Enhanced ? "Enhanced" : "Older");
+                         });
 
 TEST(KeyCodes, F11IsReportedByTheEnhancedBios)
 {
@@ -109,14 +110,12 @@ TEST_P(F11Arrival, IsNeverLost)
     EXPECT_EQ(wait_key(), 0x8085);
 }
 
-// clang-format off
 INSTANTIATE_TEST_SUITE_P(KeyboardCallsBeforeF11, F11Arrival, testing::Range(0, 8));
 
 TEST(SecondsSinceMidnight, Counts32Bits)
 {
     Machine machine;
     machine.clock = ScriptedClock(ScriptedClock::at(18, 12, 16) + 99);
-// clang-format on
     EXPECT_EQ(seconds_since_midnight(), 65536u);
     machine.clock = ScriptedClock(ScriptedClock::at(23, 59, 59));
     EXPECT_EQ(seconds_since_midnight(), 86399u);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/command_tail.h"
 #include "host/geometry.h"
 #include "host/run.h"
 #include "key_events.h"
@@ -19,11 +20,11 @@ class Window : public host::ScreenDevice {
 public:
     Window(unsigned rows, unsigned columns) : rows(rows, std::string(columns, ' ')), columns(columns) {}
 
-    void show(unsigned row, unsigned col, uint8_t byte) override
+    void show(unsigned row, unsigned col, uint32_t character) override
     {
         ASSERT_LT(row, rows.size());
         ASSERT_LT(col, columns);
-        rows[row][col] = byte ? (char)byte : ' ';
+        rows[row][col] = character < 0x80 ? (char)character : '?';
     }
     void scroll_up() override
     {
@@ -40,18 +41,27 @@ public:
     unsigned cursor_row = ~0u, cursor_col = ~0u, scrolls = 0;
 };
 
-// Keys as the test scripts them; a script that has run out reads as a hang-up.
+// Keys as the test scripts them, a keystroke or a character typed; a script that has run
+// out reads as a hang-up.
 class Keyboard : public host::KeyDevice {
 public:
+    struct Step {
+        Read read;
+        vpc::KeyEvent key = {};
+        char32_t character = 0;  // typed: made a key by the run's code page
+    };
+
     Read read_key(vpc::KeyEvent *key, int timeout_ms) override
     {
         timeouts.push_back(timeout_ms);
         if (script.empty())
             return Read::Gone;
-        Read step = script.front().first;
-        *key = script.front().second;
+        Step step = script.front();
         script.pop_front();
-        return step;
+        *key = step.key;
+        if (step.character)
+            EXPECT_TRUE(code_page->keystroke_of(code_page->key_of(step.character), key));
+        return step.read;
     }
     bool acted_as_control(uint8_t character) override
     {
@@ -59,7 +69,8 @@ public:
         return character == 0x03;
     }
 
-    std::deque<std::pair<Read, vpc::KeyEvent>> script;
+    std::deque<Step> script;
+    const host::RunCodePage *code_page = nullptr;
     std::vector<int> timeouts;
     std::string controls;
 };
@@ -69,8 +80,9 @@ public:
     FrontEnd(unsigned rows, unsigned columns, unsigned cursor_row) : window(rows, columns), cursor_row(cursor_row) {}
 
     const char *name() const override { return "test"; }
-    bool open(const std::string &, bool, std::string *error) override
+    bool open(const std::string &, bool, const host::RunCodePage &code_page, std::string *error) override
     {
+        keyboard.code_page = &code_page;
         *error = "cannot open";
         return opens;
     }
@@ -99,6 +111,12 @@ public:
 };
 
 void type(Keyboard &keyboard, char c) { keyboard.script.push_back({host::KeyDevice::Read::Key, vpc::typed(c)}); }
+void type(Keyboard &keyboard, char32_t c) { keyboard.script.push_back({host::KeyDevice::Read::Key, {}, c}); }
+
+int run(FrontEnd &front_end, std::u32string_view tail)
+{
+    return host::run_prompt(front_end, host::CodePage437(), tail);
+}
 
 TEST(ScreenPlacement, PutsTheCursorsRowOnTheScreen)
 {
@@ -131,7 +149,7 @@ TEST(HostRun, UsageTextFromTheLastRowOfATallWindowScrollsTheWindow)
         FrontEnd front_end(rows, columns, rows - 1);
         front_end.window.show(rows - 1, 0, 'M');  // what the shell printed last
         type(front_end.keyboard, 'x');
-        EXPECT_EQ(host::run_prompt(front_end, " 1 2"), host::FAILURE);
+        EXPECT_EQ(run(front_end, U" 1 2"), host::FAILURE);
         return front_end;
     };
     FrontEnd fits = usage_from_the_last_row(50, 200);
@@ -152,7 +170,7 @@ TEST(HostRun, PromptParksWhereItIsToldWhateverTheWindow)
     FrontEnd front_end(150, 120, 149);
     type(front_end.keyboard, 'a');
     type(front_end.keyboard, 'n');
-    EXPECT_EQ(host::run_prompt(front_end, " 140 7 yn"), 2);
+    EXPECT_EQ(run(front_end, U" 140 7 yn"), 2);
     EXPECT_EQ(front_end.window.cursor_row, 140u);
     EXPECT_EQ(front_end.window.cursor_col, 7u);
 }
@@ -161,7 +179,7 @@ TEST(HostRun, AHangUpEndsThePromptWithTheDevicePutBack)
 {
     FrontEnd front_end(25, 80, 0);
     type(front_end.keyboard, 'q');  // then the script runs out: the device hangs up
-    EXPECT_EQ(host::run_prompt(front_end, " 5 5 yn"), 129);
+    EXPECT_EQ(run(front_end, U" 5 5 yn"), 129);
     EXPECT_EQ(front_end.restores, 1u);
 }
 
@@ -170,9 +188,44 @@ TEST(HostRun, ADeviceThatDoesNotOpenIsPutBackAndFails)
     FrontEnd front_end(25, 80, 0);
     front_end.opens = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(host::run_prompt(front_end, " 5 5 yn"), host::FAILURE);
+    EXPECT_EQ(run(front_end, U" 5 5 yn"), host::FAILURE);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "test: cannot open\n");
     EXPECT_EQ(front_end.restores, 1u);
+}
+
+// Any character is one key and one position, in any script; one not listed, of code
+// page 437 or not, matches nothing.
+TEST(HostRun, AnyCharacterIsAnOption)
+{
+    struct Case { const char32_t *list; std::u32string typed; int position; };
+    for (const Case &c : {
+        Case{U"\u0434\u043d", U"\u0436\u043d", 2},                   // дн: ж, then н
+        Case{U"\u03b1\u03b2\u03b3", U"\u00df\u03b2", 2},            // αβγ: ß (E1h in 437, as β would be), then β
+        Case{U"\u65e5\u672c\u8a9e", U"\u8a9e", 3},                   // 日本語
+        Case{U"\U0001F44D\U0001F44E", U"\U0001F600\U0001F44E", 2},   // 👍👎: 😀, then 👎
+        Case{U"x\u00e0", U"\u00e0", 2},                                // à keeps its byte, 85h
+    }) {
+        FrontEnd front_end(25, 80, 0);
+        for (char32_t typed : c.typed)
+            type(front_end.keyboard, typed);
+        EXPECT_EQ(run(front_end, std::u32string(U" 5 5 ") + c.list), c.position);
+    }
+}
+
+// A command tail is counted as COMMAND.COM lays it out, with the blank after the name.
+TEST(HostRun, TheTailHoldsAtMost126Characters)
+{
+    std::u32string most = U" 5 5 " + std::u32string(121, U'\u0434');
+    std::string tail, error;
+    host::CodePage437 base;
+    EXPECT_TRUE(host::tail_of(host::RunCodePage(base, most), most, &tail, &error)) << error;
+    EXPECT_EQ(tail.size(), 126u);
+    std::u32string over = most + U"\u043d";
+    EXPECT_FALSE(host::tail_of(host::RunCodePage(base, over), over, &tail, &error));
+    EXPECT_EQ(error, "the command line is 127 characters long; it holds at most 126");
+    std::u32string cr = U" 5 5 a\rb";
+    EXPECT_FALSE(host::tail_of(host::RunCodePage(base, cr), cr, &tail, &error));
+    EXPECT_EQ(error, "the command line cannot hold a carriage return");
 }
 
 // A peek with no key waits until just past the next second, and the peek after it does

@@ -76,12 +76,10 @@ TEST_P(ScenarioTest, Runs)
     }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest,
-    testing::Combine(testing::ValuesIn(scenarios()), built_targets()),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" + target_name(std::get<1>(info.param));
-// clang-format on
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest, testing::Combine(testing::ValuesIn(scenarios()), built_targets()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    target_name(std::get<1>(info.param));
+                         });
 
 }  // namespace

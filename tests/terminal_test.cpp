@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/command_line.h"
-#include "terminal/cp437.h"
+#include "host/cp437.h"
+#include "host/run_code_page.h"
+#include "host/unicode.h"
 #include "host/geometry.h"
+#include "terminal/command_line.h"
 #include "terminal/key_decoder.h"
 #include "text/words.h"
 
@@ -28,9 +30,15 @@ void feed(term::KeyDecoder &decoder, std::string_view bytes)
 
 class KeyDecoding : public testing::TestWithParam<KeyBytes> {};
 
+// The characters on the command line of the decoder's run, beyond ASCII.
+const char32_t LISTED[] = U" 1 1 \u00e9\u00c7\U0001F44D";
+
 TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
 {
+    host::CodePage437 base;
+    host::RunCodePage code_page(base, LISTED);
     term::KeyDecoder decoder;
+    decoder.set_code_page(&code_page);
     feed(decoder, GetParam().bytes);
     std::vector<uint16_t> pairs;
     KeyEvent key;
@@ -56,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "LinuxConsoleF1F5", .bytes = "\x1b[[A\x1b[[E", .pairs = {0x3B00, 0x3F00}},
     KeyBytes{.name = "AltLetter", .bytes = "\x1bx", .pairs = {0x2D00}},
     KeyBytes{.name = "UnknownSequenceDropped", .bytes = "\x1b[99~q", .pairs = {0x1071}},
-    KeyBytes{.name = "CodePage437", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
-    KeyBytes{.name = "NoCodePage437CharacterIsAKeyMatchingNothing", .bytes = "\xe2\x82\xac\xd0\xb4" "a", .pairs = {0x0000, 0x0000, 0x1E61}},
+    KeyBytes{.name = "ListedCharactersKeepTheirCodePage437Bytes", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
+    KeyBytes{.name = "AListedCharacterBeyond437GetsAFreeByte", .bytes = "\xf0\x9f\x91\x8d", .pairs = {0x008F}},
+    KeyBytes{.name = "UnlistedCharactersMatchNothing", .bytes = "\xe2\x82\xac\xd0\xb4\xc3\xa0" "a", .pairs = {0x0000, 0x0000, 0x0000, 0x1E61}},
     KeyBytes{.name = "ShiftCtrlAltF1", .bytes = "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;7P", .pairs = {0x5400, 0x5E00, 0x6800, 0x6800}},
     KeyBytes{.name = "ShiftF3IsNoReportWhenNoneIsAsked", .bytes = "\x1b[1;2R", .pairs = {0x5600}},
     KeyBytes{.name = "ShiftCtrlAltF10", .bytes = "\x1b[21;2~\x1b[21;5~\x1b[21;3~", .pairs = {0x5D00, 0x6700, 0x7100}},
@@ -79,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "ShiftHomeDelete", .bytes = "\x1b[7$\x1b[3$", .pairs = {0x47E0, 0x53E0}, .family = "Rxvt"},
     KeyBytes{.name = "CtrlF1ShiftF11CtrlShiftF1", .bytes = "\x1b[11^\x1b[23$\x1b[11@", .pairs = {0x5E00, 0x8700, 0x5E00}, .family = "Rxvt"},
     KeyBytes{.name = "ShiftF5", .bytes = "\x1b[28~", .pairs = {0x5800}, .family = "Rxvt"},
-    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"}),
+    KeyBytes{.name = "CtrlShiftF3IsCtrlF3", .bytes = "\x1b[25^", .pairs = {0x6000}, .family = "Rxvt"},
+    KeyBytes{.name = "DeleteIsNoF1", .bytes = "\x1b[P\x1bOP\x1b[1;2P", .pairs = {0x53E0, 0x3B00, 0x5400}, .family = "St"},
+    KeyBytes{.name = "InsertDeleteShiftCtrl", .bytes = "\x1b[4h\x1b[4l\x1b[L\x1b[P\x1b[2K\x1b[M", .pairs = {0x52E0, 0x52E0, 0x92E0, 0x53E0, 0x53E0, 0x93E0}, .family = "St"},
+    KeyBytes{.name = "ShiftHomeShiftEndCtrlEnd", .bytes = "\x1b[2J\x1b[K\x1b[J", .pairs = {0x47E0, 0x4FE0, 0x75E0}, .family = "St"},
+    KeyBytes{.name = "EditingCommandsWithOtherNumbersAreNoKeys", .bytes = "\x1b[3h\x1b[1K\x1b[?4h" "a", .pairs = {0x1E61}, .family = "St"}),
     [](const auto &info) { return std::string(info.param.family) + info.param.name; });
 // clang-format on
 
@@ -148,20 +161,37 @@ TEST(KeyDecoding, TakesTheAnswerToAPositionQueryAsAReport)
     EXPECT_EQ(key.character, 'b');
 }
 
-// The tail built from the shell's words splits back into the same words.
+// The tail built from the shell's words, in its run's code page, splits back into the same
+// words; each character is one byte.
 std::vector<std::string> round_trip(const std::vector<std::string> &words)
 {
+    std::u32string characters;
     std::string tail, error;
-    EXPECT_TRUE(term::command_tail(words, &tail, &error)) << error;
+    EXPECT_TRUE(term::command_tail(words, &characters, &error)) << error;
+    host::CodePage437 base;
+    host::RunCodePage code_page(base, characters);
+    EXPECT_TRUE(code_page.bytes_of(characters, &tail));
+    EXPECT_EQ(tail.size(), characters.size());
+    EXPECT_TRUE(words.empty() || tail[0] == ' ') << "the blank after the program's name";
     char area[TAIL_AREA_BYTES] = {};
     tail.copy(area, sizeof area - 1);
-    area[tail.size()] = '\r';
+    area[tail.size() < sizeof area - 1 ? tail.size() : sizeof area - 1] = '\r';
     const CommandTail *normalised = normalise_tail(area);
     std::vector<std::string> back;
     for (uint16_t n = 1; n <= word_count(normalised); ++n) {
         char word[WORD_BYTES];
         fetch_word(normalised, n, word);
-        back.push_back(word);
+        std::u32string word_characters;
+        for (const char *c = word; *c; ++c)  // back from the run's bytes
+            for (char32_t listed : characters)
+                if (code_page.byte_of(listed) == (uint8_t)*c) {
+                    word_characters += listed;
+                    break;
+                }
+        std::string utf8;
+        for (char32_t c : word_characters)
+            host::append_utf8(utf8, c);
+        back.push_back(utf8);
     }
     return back;
 }
@@ -170,36 +200,48 @@ TEST(CommandTail, GivesBackTheShellsWords)
 {
     for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{
              {"10", "20", "yn"}, {"10", "20", "y n"}, {"1", "2", ""}, {"1", "'a", "it's here"},
-             {"\"q\"", "x'y", "a\tb"}, {}}) {
+             {"\"q\"", "x'y", "a\tb"}, {"'a'", "a'b\"c", "\"b\""}, {"5", "5", "aéb"}, {"5", "5", "дн"},
+             {"0", "0", "日本語 👍"}, {}}) {
         EXPECT_EQ(round_trip(words), words);
     }
 }
 
-TEST(CommandTail, PutsUtf8InCodePage437)
-{
-    EXPECT_EQ(round_trip({"1", "1", "aéb"}), (std::vector<std::string>{"1", "1", "a\x82" "b"}));
-}
-
 TEST(CommandTail, RefusesWhatATailCannotHold)
 {
-    std::string tail, error;
-    EXPECT_FALSE(term::command_tail({"1", "1", "€"}, &tail, &error));
-    EXPECT_NE(error.find("€"), std::string::npos) << error;
-    EXPECT_FALSE(term::command_tail({"1", "1", std::string(130, 'x')}, &tail, &error));
-    EXPECT_NE(error.find("at most 126"), std::string::npos) << error;
-    EXPECT_TRUE(term::command_tail({"1", "1", std::string(122, 'x')}, &tail, &error));
-    EXPECT_FALSE(term::command_tail({"1", "1", "'\" both"}, &tail, &error));
+    std::u32string tail;
+    std::string error;
+    EXPECT_FALSE(term::command_tail({"1", "1", "a\xe9"}, &tail, &error));
+    EXPECT_EQ(error, "a word is no UTF-8 text (byte E9h)");
+}
+
+// A word with a blank must be quoted, and one that starts with a quote is read as quoted by
+// it: either has no form in a tail once it holds the quote that would have to go round it.
+TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
+{
+    struct Case { const char *word, *error; };
+    for (Case c : {
+        Case{.word = "'a\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "\"a'b", .error = "a word that starts with \" cannot also hold '"},
+        Case{.word = "'\"", .error = "a word that starts with ' cannot also hold \""},
+        Case{.word = "a' \"b", .error = "a word with a blank in it cannot hold both kinds of quote"},
+        Case{.word = "'\" both", .error = "a word with a blank in it cannot hold both kinds of quote"},
+    }) {
+        std::u32string tail;
+        std::string error;
+        EXPECT_FALSE(term::command_tail({"1", "1", c.word}, &tail, &error)) << c.word;
+        EXPECT_EQ(error, c.error) << c.word;
+    }
 }
 
 TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
 {
     for (int byte = 1; byte < 256; ++byte) {
-        uint32_t glyph = term::cp437_to_unicode((uint8_t)byte);
+        uint32_t glyph = host::cp437_to_unicode((uint8_t)byte);
         EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte;
         if (byte >= 0x20)
-            EXPECT_EQ(term::unicode_to_cp437(glyph), byte) << "byte " << byte;
+            EXPECT_EQ(host::unicode_to_cp437(glyph), byte) << "byte " << byte;
     }
-    EXPECT_EQ(term::cp437_to_unicode(0), 0x20u);
+    EXPECT_EQ(host::cp437_to_unicode(0), 0x20u);
 }
 
 TEST(PositionReport, IsNoArrowKey)

@@ -1,11 +1,11 @@
 // The Windows console's key records and command line, on records and lines the test makes,
 // with glibc's iconv standing in for the console's code page.
-#include <iconv.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/iconv_code_page.h"
+#include "host/run_code_page.h"
 #include "windows/command_line.h"
 #include "windows/key_records.h"
 
@@ -15,30 +15,6 @@ using win::KeyRecord;
 namespace vk = win::vk;
 namespace state = win::state;
 
-class IconvCodePage : public win::CodePage {
-public:
-    explicit IconvCodePage(unsigned number)
-        : number_(number), to_bytes_(iconv_open(("CP" + std::to_string(number)).c_str(), "UTF-16LE"))
-    {
-    }
-    ~IconvCodePage() override { iconv_close(to_bytes_); }
-    unsigned number() const override { return number_; }
-    int byte_of(char16_t character) const override
-    {
-        char in[2] = {(char)(character & 0xFF), (char)(character >> 8)}, out[4];
-        char *from = in, *to = out;
-        size_t in_left = 2, out_left = sizeof out;
-        iconv(to_bytes_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(to_bytes_, &from, &in_left, &to, &out_left) == (size_t)-1 || to - out != 1)
-            return -1;
-        return (uint8_t)out[0];
-    }
-
-private:
-    unsigned number_;
-    iconv_t to_bytes_;
-};
-
 constexpr int NOTHING = -1;
 
 struct RecordCase {
@@ -46,6 +22,7 @@ struct RecordCase {
     KeyRecord record;
     int pair;  // NOTHING: the record is no keystroke
     unsigned code_page = 437;
+    const char32_t *command_line = U" 1 1 yn";
 };
 
 KeyRecord key(uint16_t virtual_key, char16_t character = 0, uint32_t control_state = 0, uint16_t scan = 0)
@@ -63,9 +40,11 @@ class ConsoleRecords : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(ConsoleRecords, GiveThePcKeystroke)
 {
-    IconvCodePage code_page(GetParam().code_page);
+    IconvCodePage base(GetParam().code_page);
+    host::RunCodePage code_page(base, GetParam().command_line);
+    host::Utf16Joiner joiner;
     vpc::KeyEvent keystroke = {0xAA, 0xAA};
-    bool taken = win::keystroke_of(GetParam().record, code_page, &keystroke);
+    bool taken = win::keystroke_of(GetParam().record, code_page, joiner, &keystroke);
     ASSERT_EQ(taken, GetParam().pair != NOTHING);
     if (taken)
         EXPECT_EQ(keystroke.pair(), (uint16_t)GetParam().pair);
@@ -89,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConsoleRecords, testing::Values(
     RecordCase{.name = "NumLockKeypadZero", .record = key(vk::Numpad0, u'0', state::NumLock, 0x52), .pair = 0x5230},
     RecordCase{.name = "NumLockKeypadPoint", .record = key(vk::Decimal, u'.', state::NumLock, 0x53), .pair = 0x532E},
     RecordCase{.name = "AltKeypadDigitBuildsACode", .record = key(vk::Numpad0 + 1, u'1', ALT | state::NumLock), .pair = NOTHING},
-    RecordCase{.name = "AltCodeComesAsAltIsLetGo", .record = released(key(vk::Menu, u'\u00e9')), .pair = 0x0082},
+    RecordCase{.name = "AltCodeComesAsAltIsLetGo", .record = released(key(vk::Menu, u'\u00e9')), .pair = 0x0082, .command_line = U" 1 1 \u00e9"},
     // ENHANCED_KEY: the grey keys give E0h, the keypad's 00h.
     RecordCase{.name = "GreyUp", .record = key(vk::Up, 0, GREY, 0x48), .pair = 0x48E0},
     RecordCase{.name = "KeypadUp", .record = key(vk::Up, 0, 0, 0x48), .pair = 0x4800},
@@ -118,12 +97,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConsoleRecords, testing::Values(
     RecordCase{.name = "NumLockKey", .record = key(vk::NumLock, 0, state::NumLock, 0x45), .pair = NOTHING},
     RecordCase{.name = "KeyReleased", .record = released(key('A', u'a', 0, 0x1E)), .pair = NOTHING},
     RecordCase{.name = "CtrlBreakIsAnEvent", .record = key(vk::Cancel, 0, CTRL, 0x46), .pair = NOTHING},
-    // The console's code page: a character it lacks is a key that matches nothing.
-    RecordCase{.name = "NoKeyCharacterIn437", .record = key(0, u'\u00e9'), .pair = 0x0082},
-    RecordCase{.name = "EuroLackingIn437", .record = key(0, u'\u20ac'), .pair = 0x0000},
-    RecordCase{.name = "CyrillicLackingIn437", .record = key('L', u'\u0434', 0, 0x26), .pair = 0x0000},
-    RecordCase{.name = "CyrillicIn866", .record = key('L', u'\u0434', 0, 0x26), .pair = 0x00A4, .code_page = 866},
-    RecordCase{.name = "AccentLackingIn866", .record = key(0, u'\u00e9'), .pair = 0x0000, .code_page = 866}),
+    // The run's code page: a listed character is its byte, from the console's code page
+    // where it has one; any other character matches nothing, whatever its byte.
+    RecordCase{.name = "ListedAccentIn437", .record = key(0, u'\u00e9'), .pair = 0x0082, .command_line = U" 1 1 \u00e9"},
+    RecordCase{.name = "AccentNotListed", .record = key(0, u'\u00e9'), .pair = 0x0000},
+    RecordCase{.name = "ListedCyrillicIn866", .record = key('L', u'\u0434', 0, 0x26), .pair = 0x00A4, .code_page = 866, .command_line = U" 1 1 \u0434"},
+    RecordCase{.name = "CyrillicNotListed", .record = key('L', u'\u0434', 0, 0x26), .pair = 0x0000, .code_page = 866},
+    RecordCase{.name = "ListedEuroBeyond437", .record = key(0, u'\u20ac'), .pair = 0x008F, .command_line = U" 1 1 \u20ac"},
+    // Of a surrogate pair, the first record waits for the second.
+    RecordCase{.name = "FirstHalfOfAnEmoji", .record = key(0, u'\xd83d'), .pair = NOTHING, .command_line = U" 1 1 \U0001F44D"},
+    // F11 keeps its code, 85h, the base's à, beside a list character beyond the base.
+    RecordCase{.name = "F11KeepsItsCode", .record = key(vk::F1 + 10, 0, 0, 0x57), .pair = 0x8500, .command_line = U" 1 1 \u00e0\u0434"}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -137,19 +121,31 @@ TEST(WindowsCommandLine, SkipsTheProgramsNameByWindowsRule)
     EXPECT_EQ(win::arguments_of(u"\"open"), u"");
 }
 
-TEST(WindowsCommandLine, GivesTheBytesOfTheConsolesCodePage)
+TEST(WindowsConsoleRecords, ACharacterOfTwoUnitsIsOneKey)
 {
-    std::string tail, error;
-    IconvCodePage cp437(437), cp866(866);
-    ASSERT_TRUE(win::command_tail(u" 1 1 \u00e9a", cp437, &tail, &error)) << error;
-    EXPECT_EQ(tail, " 1 1 \x82" "a");
-    ASSERT_TRUE(win::command_tail(u" 1 1 \u0434a", cp866, &tail, &error)) << error;
-    EXPECT_EQ(tail, " 1 1 \xa4" "a") << "a list written for code page 866 matches on a console in 866";
-    EXPECT_FALSE(win::command_tail(u" 1 1 \u0434", cp437, &tail, &error));
-    EXPECT_EQ(error, "the command line holds U+0434, which code page 437 lacks");
-    EXPECT_TRUE(win::command_tail(u" " + std::u16string(125, u'x'), cp437, &tail, &error));
-    EXPECT_FALSE(win::command_tail(u" " + std::u16string(126, u'x'), cp437, &tail, &error));
-    EXPECT_EQ(error, "the command line is 127 characters long; it holds at most 126");
+    IconvCodePage base(437);
+    host::RunCodePage code_page(base, U" 1 1 \U0001F44D\U0001F44E");
+    host::Utf16Joiner joiner;
+    vpc::KeyEvent keystroke;
+    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), code_page, joiner, &keystroke));
+    ASSERT_TRUE(win::keystroke_of(key(0, u'\xdc4e'), code_page, joiner, &keystroke));
+    EXPECT_EQ(keystroke.character, code_page.byte_of(U'\U0001F44E'));
+    EXPECT_NE(keystroke.character, code_page.byte_of(U'\U0001F44D'));
+    // A lone half, then a character: the character is the key.
+    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), code_page, joiner, &keystroke));
+    ASSERT_TRUE(win::keystroke_of(key(0, u'y'), code_page, joiner, &keystroke));
+    EXPECT_EQ(keystroke.character, 'y');
+}
+
+TEST(WindowsCommandLine, GivesTheTailsCharacters)
+{
+    std::u32string tail;
+    std::string error;
+    ASSERT_TRUE(win::command_tail(u" 1 1 \u00e9\u0434\U0001F44D", &tail, &error)) << error;
+    EXPECT_EQ(tail, U" 1 1 \u00e9\u0434\U0001F44D") << "a surrogate pair is one character";
+    EXPECT_FALSE(win::command_tail(u" 1 1 \xd83d", &tail, &error));
+    EXPECT_EQ(error, "the command line holds U+D83D, half of a character with no other half");
+    EXPECT_FALSE(win::command_tail(u" 1 1 \xdc4e" "a", &tail, &error));
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include "pc/pc.h"
 
-// Room a word needs in the buffer it is fetched into, its NUL included.
+// Room a word needs in the buffer it is fetched into, its NUL included. The longest word is
+// the whole normalised tail, TAIL_AREA_BYTES - 1 = 126 characters, so 127 bytes would do;
+// the buffer is the 128 bytes of the prefix's half from 80h, where the tail lies, and a NUL:
+// two bytes of margin, which cost MOLVEX.COM nothing, as its buffers are not in the file.
 enum : uint16_t { WORD_BYTES = 129 };
+static_assert((uint16_t)WORD_BYTES >= (uint16_t)TAIL_AREA_BYTES, "a word buffer holds the longest word and its NUL");
 
 // The command text, normalised in place over the raw tail area: leading blanks dropped,
 // cut at the CR, ended by a NUL.

@@ -1,13 +1,13 @@
 #include "windows/command_line.h"
 
-#include "host/command_tail.h"
+#include "host/unicode.h"
 
 namespace win {
 
 namespace {
 
-// U+ and four hex digits: a message's name for a character that any console shows.
-std::string code_point_name(char16_t c)
+// U+ and four hex digits: a message's name for a UTF-16 unit that any console shows.
+std::string unit_name(char16_t c)
 {
     const char *digits = "0123456789ABCDEF";
     std::string name = "U+";
@@ -31,20 +31,13 @@ std::u16string_view arguments_of(std::u16string_view line)
     return line.substr(end);
 }
 
-bool command_tail(std::u16string_view arguments, const CodePage &code_page, std::string *tail, std::string *error)
+bool command_tail(std::u16string_view arguments, std::u32string *tail, std::string *error)
 {
-    tail->clear();
-    for (char16_t c : arguments) {
-        int byte = code_page.byte_of(c);
-        if (byte < 0 || byte == '\r') {
-            *error = byte < 0 ? "the command line holds " + code_point_name(c) + ", which code page " +
-                                    std::to_string(code_page.number()) + " lacks"
-                              : "the command line cannot hold a carriage return";
-            return false;
-        }
-        *tail += (char)byte;
-    }
-    return host::tail_fits(tail->size(), error);
+    size_t bad_at = 0;
+    if (host::utf16_code_points(arguments, tail, &bad_at))
+        return true;
+    *error = "the command line holds " + unit_name(arguments[bad_at]) + ", half of a character with no other half";
+    return false;
 }
 
 }  // namespace win

@@ -5,18 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "windows/code_page.h"
-
 namespace win {
 
 // What follows the program's name, by Windows' own rule for the name: a quoted name runs
 // to the next quote, any other to the first blank or tab.
 std::u16string_view arguments_of(std::u16string_view command_line);
 
-// The arguments in the console's code page, as the tail's bytes: unsplit, so that the
-// core's own word rules read them, quotes and all, as DOS would. False, with a message,
-// for a character the code page lacks or a tail longer than the prefix holds.
-bool command_tail(std::u16string_view arguments, const CodePage &code_page, std::string *tail, std::string *error);
+// The arguments as the tail's characters: unsplit, so that the core's own word rules read
+// them, quotes and all, as DOS would. False, with a message, for a lone surrogate, which
+// names no character.
+bool command_tail(std::u16string_view arguments, std::u32string *tail, std::string *error);
 
 }  // namespace win
 

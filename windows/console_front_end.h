@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include "host/run.h"
-#include "windows/code_page.h"
 #include "windows/console.h"
 #include "windows/console_keys.h"
 #include "windows/console_screen.h"
@@ -16,10 +15,9 @@ namespace win {
 
 class ConsoleFrontEnd : public host::FrontEnd {
 public:
-    explicit ConsoleFrontEnd(const CodePage &code_page) : keys_(console_, code_page) {}
 
     const char *name() const override { return "MOLVEX"; }
-    bool open(const std::string &listed, bool prompt, std::string *error) override;
+    bool open(const std::string &listed, bool prompt, const host::RunCodePage &code_page, std::string *error) override;
     bool window_size(unsigned *rows, unsigned *columns) override;
     bool cursor(unsigned *row, unsigned *col) override;
     host::ScreenDevice &screen() override { return screen_; }
@@ -31,7 +29,7 @@ public:
 private:
     Console console_;
     ConsoleScreen screen_;
-    ConsoleKeys keys_;
+    ConsoleKeys keys_{console_};
     SystemClock clock_;
     SMALL_RECT window_ = {};
     COORD cursor_ = {};

@@ -24,7 +24,7 @@ ConsoleKeys::Read ConsoleKeys::read_waiting_records(vpc::KeyEvent *key)
         DWORD read = 0;
         if (!ReadConsoleInputW(console_.input(), &record, 1, &read) || read != 1)
             return Read::Gone;
-        if (record.EventType == KEY_EVENT && keystroke_of(key_record(record.Event.KeyEvent), code_page_, key))
+        if (record.EventType == KEY_EVENT && keystroke_of(key_record(record.Event.KeyEvent), *code_page_, joiner_, key))
             return Read::Key;
     }
     return Read::Nothing;

@@ -15,14 +15,20 @@ bool console_window(HANDLE output, SMALL_RECT *window, COORD *cursor)
 
 // The character only: the console keeps each cell's colours, as a console program that
 // writes text does.
-void ConsoleScreen::show(unsigned row, unsigned col, uint8_t byte)
+void ConsoleScreen::show(unsigned row, unsigned col, uint32_t character)
 {
-    char text = (char)byte;
-    wchar_t shown = L' ';
-    if (byte)  // the PC's glyphs for control bytes, never their control meaning
-        MultiByteToWideChar(GetConsoleOutputCP(), MB_USEGLYPHCHARS, &text, 1, &shown, 1);
+    wchar_t units[2];
+    DWORD count = 1;
+    if (character > 0xFFFF) {  // two UTF-16 units
+        character -= 0x10000;
+        units[0] = (wchar_t)(0xD800 + (character >> 10));
+        units[1] = (wchar_t)(0xDC00 + (character & 0x3FF));
+        count = 2;
+    } else {
+        units[0] = (wchar_t)character;
+    }
     DWORD written;
-    WriteConsoleOutputCharacterW(output_, &shown, 1, at(row, col), &written);
+    WriteConsoleOutputCharacterW(output_, units, count, at(row, col), &written);
 }
 
 // The window's rows move up, colours and all, and its last row is blank.

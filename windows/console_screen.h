@@ -13,7 +13,7 @@ class ConsoleScreen : public host::ScreenDevice {
 public:
     void set_window(HANDLE output, const SMALL_RECT &window) { output_ = output, window_ = window; }
 
-    void show(unsigned row, unsigned col, uint8_t byte) override;
+    void show(unsigned row, unsigned col, uint32_t character) override;
     void scroll_up() override;
     void park(unsigned row, unsigned col) override;
 

@@ -49,6 +49,12 @@ bool editing_key(uint16_t virtual_key, PcKey *key)
     return false;
 }
 
+bool is_editing_key(uint16_t virtual_key)
+{
+    PcKey unused;
+    return editing_key(virtual_key, &unused);
+}
+
 // Keys the BIOS names whatever they type: taken from the virtual key, since Escape and
 // Enter may come with no character.
 bool named_key(const KeyRecord &r, PcKey *key)
@@ -71,26 +77,30 @@ bool named_key(const KeyRecord &r, PcKey *key)
     return editing_key(v, key);
 }
 
-// The character a record types, in the code page; a key that matches nothing for one the
-// code page lacks.
-KeyPress character_of(char16_t character, uint8_t modifiers, bool keypad, const CodePage &code_page)
+// The character a record types, in the run's code page; nothing yet for the first unit of
+// a surrogate pair.
+bool character_of(char16_t unit, uint8_t modifiers, bool keypad, const host::RunCodePage &code_page,
+                  host::Utf16Joiner &joiner, KeyPress *press)
 {
-    int byte = code_page.byte_of(character);
-    if (byte < 0)
-        return vpc::key_press(PcKey::Unmatched);
-    return KeyPress{PcKey::Character, (uint8_t)byte, modifiers, keypad};
+    uint32_t characters[2];
+    size_t count = joiner.take(unit, characters);
+    if (count == 0)
+        return false;
+    // Of a lone surrogate and the unit after it, the later is the key.
+    *press = code_page.key_of(characters[count - 1], modifiers, keypad);
+    return true;
 }
 
 }  // namespace
 
-bool key_press_of(const KeyRecord &r, const CodePage &code_page, KeyPress *press)
+bool key_press_of(const KeyRecord &r, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
+                  KeyPress *press)
 {
     if (!r.key_down) {
         // A character typed as Alt and its code on the keypad comes as Alt is let go.
         if (r.virtual_key != vk::Menu || r.character == 0)
             return false;
-        *press = character_of(r.character, 0, false, code_page);
-        return true;
+        return character_of(r.character, 0, false, code_page, joiner, press);
     }
     if (modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel)
         return false;  // Ctrl+Break reaches the program as a control event
@@ -100,7 +110,8 @@ bool key_press_of(const KeyRecord &r, const CodePage &code_page, KeyPress *press
         // With Alt, a keypad key would build a character code, which the console does
         // itself: such a record is the grey key (wine marks none as ENHANCED_KEY).
         bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
-        *press = KeyPress{key, 0, modifiers, editing_key(r.virtual_key, &key) && !grey};
+        bool keypad = is_editing_key(r.virtual_key) && !grey;
+        *press = KeyPress{key, 0, modifiers, keypad};
         return true;
     }
     if (r.character == 0)
@@ -108,14 +119,14 @@ bool key_press_of(const KeyRecord &r, const CodePage &code_page, KeyPress *press
     // AltGr comes as Ctrl+Alt with the character it types: that character is the key.
     bool alt = (modifiers & vpc::HELD_ALT) && !(modifiers & vpc::HELD_CTRL);
     bool keypad = (r.virtual_key >= vk::Numpad0 && r.virtual_key <= vk::Numpad9) || r.virtual_key == vk::Decimal;
-    *press = character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, code_page);
-    return true;
+    return character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, code_page, joiner, press);
 }
 
-bool keystroke_of(const KeyRecord &record, const CodePage &code_page, vpc::KeyEvent *keystroke)
+bool keystroke_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
+                  vpc::KeyEvent *keystroke)
 {
     vpc::KeyPress press;
-    return key_press_of(record, code_page, &press) && vpc::bios_keystroke(press, keystroke);
+    return key_press_of(record, code_page, joiner, &press) && code_page.keystroke_of(press, keystroke);
 }
 
 }  // namespace win

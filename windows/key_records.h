@@ -6,8 +6,9 @@
 
 #include <stdint.h>
 
+#include "host/run_code_page.h"
+#include "host/unicode.h"
 #include "pc/virtual/key_translation.h"
-#include "windows/code_page.h"
 
 namespace win {
 
@@ -40,12 +41,17 @@ enum : uint32_t {
 };
 }
 
-// The key a record stands for; false for a record that is no keystroke of its own: a key
-// released, or a key that is only Shift, Ctrl, Alt, Windows or a lock.
-bool key_press_of(const KeyRecord &record, const CodePage &code_page, vpc::KeyPress *press);
+// The key a record stands for, its character made a byte by the run's code page; false for
+// a record that is no keystroke of its own: a key released, a key that is only Shift,
+// Ctrl, Alt, Windows or a lock, or the first half of a character that takes two UTF-16
+// units (two records), which `joiner` keeps for the record after it.
+bool key_press_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
+                  vpc::KeyPress *press);
 
-// The pair the PC's BIOS would buffer for the record; false when it buffers none.
-bool keystroke_of(const KeyRecord &record, const CodePage &code_page, vpc::KeyEvent *keystroke);
+// The pair the PC's BIOS would buffer for the record, as the run sees it; false when it
+// buffers none.
+bool keystroke_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
+                  vpc::KeyEvent *keystroke);
 
 }  // namespace win
 

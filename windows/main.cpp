@@ -6,17 +6,17 @@
 
 #include "host/run.h"
 #include "windows/command_line.h"
-#include "windows/console_code_page.h"
+#include "windows/console_base_code_page.h"
 #include "windows/console_front_end.h"
 
 int main()
 {
-    win::ConsoleCodePage code_page;
     const wchar_t *line = GetCommandLineW();
     std::u16string_view arguments = win::arguments_of(std::u16string_view((const char16_t *)line));
-    std::string tail, error;
-    if (!win::command_tail(arguments, code_page, &tail, &error))
+    std::u32string tail;
+    std::string error;
+    if (!win::command_tail(arguments, &tail, &error))
         return host::fail("MOLVEX", error);
-    win::ConsoleFrontEnd front_end(code_page);
-    return host::run_prompt(front_end, tail);
+    win::ConsoleFrontEnd front_end;
+    return host::run_prompt(front_end, win::ConsoleBaseCodePage(), tail);
 }

@@ -16,11 +16,16 @@ struct KeyEvent {
     uint16_t pair() const { return (uint16_t)(scan << 8 | character); }
 };
 
-// Where keystrokes come from: a test's script or a terminal.
+// Where keystrokes come from: a test's script, or a person at a terminal or console.
 class KeySource {
 public:
     virtual ~KeySource() = default;
-    // The next keystroke, left queued; false when none is waiting. May wait briefly.
+    // The next keystroke, left queued; false when none is waiting. A program polls the
+    // keyboard in a loop, two peeks a poll (the enhanced-keyboard probe, then the check),
+    // and reads the clock between polls. So a peek that finds no key may wait for one, but
+    // only until just past the next whole second of the clock, and only when the peek
+    // before it did not wait: the polling sleeps in the system, one wait a poll, and a
+    // timed wait's clock readings see every second. A scripted source never waits.
     virtual bool peek(KeyEvent *key) = 0;
     // Removes the keystroke that peek returned.
     virtual void drop() = 0;

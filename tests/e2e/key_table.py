@@ -77,3 +77,20 @@ def check_usage(rows, cursor=None):
     assert rows[r + 4].startswith(EXAMPLE), rows[r + 4]
     if cursor is not None:
         assert cursor == (r + 6, 0), cursor
+
+
+# Windows taller than the text memory holds at their width (81 rows at 200 columns, 136 at
+# 120), where the usage text once went missing.
+TALL_WINDOWS = ((90, 200), (150, 120))
+
+
+def check_usage_from_the_last_row(rows, screen, lines_said_first=0):
+    """The screen of a window `rows` high after lines line1 ... line<rows>, the usage text
+    from the last row, then one line, shell-next: the text at the cursor and the window
+    scrolled, the shell's lines moved up with it, and shell-next right below the text.
+    `lines_said_first`: lines the program writes before the text (natively, why it comes)."""
+    check_usage(screen)
+    usage_row = next(r for r, line in enumerate(screen) if line.startswith(USAGE))
+    assert usage_row == rows - 7, (rows, usage_row, screen[-10:])
+    assert screen[rows - 2] == "shell-next", (rows, screen[-10:])
+    assert screen[rows - 9 - lines_said_first] == "line%d" % rows, (rows, screen[-10:])

@@ -86,7 +86,7 @@ def keys_typed_before_the_answer_count_and_the_answer_is_waited_for(molvex):
     with PtySession(then_read(quoted(molvex, "1", "2"), "left")) as s:
         started(s, molvex, "1", "2")
         s.until("\x1b[6n")
-        s.type("k")  # the key comes first; the answer follows 150 ms later, after the exit
+        s.type("k")  # the key comes first, the answer 150 ms later: the usage text waits for it
         time.sleep(0.15)
         s.type(REPORT)
         s.finish_with(255)

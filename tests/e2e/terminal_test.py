@@ -14,7 +14,7 @@ import tempfile
 import time
 
 from cases import run_cases
-from key_table import USAGE, cases_for, check_usage
+from key_table import TALL_WINDOWS, USAGE, cases_for, check_usage_from_the_last_row
 from tmux_terminal import Terminal, run_key_case
 
 def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor=None):
@@ -75,24 +75,15 @@ def usage_text_scrolls_at_the_bottom(molvex):
 
 
 def the_usage_text_scrolls_a_tall_terminal(molvex):
-    """Taller than the text memory holds (81 rows at 200 columns, 136 at 120): from the last
-    row the text still shows at the cursor and scrolls the terminal, and what the shell
-    prints next comes below it."""
-    for rows, columns in ((90, 200), (150, 120)):
+    for rows, columns in TALL_WINDOWS:
         fill = "for i in $(seq %d); do echo line$i; done; " % rows
         term = Terminal(fill + shlex.quote(molvex) + " 1 2; c=$?; echo shell-next; (exit $c)", rows, columns)
         try:
             assert term.screen_shows(USAGE), (rows, term.screen()[-10:])
             term.keys("x")
             code, restored = term.wait()
-            screen = term.screen()
             assert (code, restored) == (255, True), (rows, code, restored)
-            check_usage(screen)
-            usage_row = next(r for r, line in enumerate(screen) if line.startswith(USAGE))
-            # From the last row, then one more line for the shell's own: all moved up.
-            assert usage_row == rows - 7, (rows, usage_row, screen[-10:])
-            assert screen[rows - 2] == "shell-next", (rows, screen[-10:])
-            assert screen[rows - 10] == "line%d" % rows, (rows, screen[-10:])
+            check_usage_from_the_last_row(rows, term.screen(), lines_said_first=1)
         finally:
             term.close()
 
@@ -228,7 +219,7 @@ def no_terminal_is_one_clear_line(molvex):
 
 
 def words_a_dos_tail_cannot_hold_are_refused(molvex):
-    for words, expected in ((["1", "1", "€"], "'€' has no character in code page 437"),
+    for words, expected in ((["1", "1", "'a\""], "a word that starts with ' cannot also hold \""),
                             (["1", "1", "x" * 300], "holds at most 126")):
         result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)

@@ -13,8 +13,8 @@ import sys
 import tempfile
 
 from cases import run_cases
-from key_table import cases_for
-from tmux_terminal import run_key_case
+from key_table import TALL_WINDOWS, USAGE, cases_for, check_usage_from_the_last_row
+from tmux_terminal import Terminal, run_key_case
 
 # tmux types Home and End as ESC [1~ and ESC [4~, which wine's console makes no key of.
 HEX_KEYS = {"Home": "1b 5b 48", "End": "1b 5b 46"}
@@ -55,14 +55,49 @@ def table_case(case):
     return run_case
 
 
+def the_usage_text_scrolls_a_tall_console(exe):
+    """The console's whole window scrolls, and the virtual screen with it."""
+    for rows, columns in TALL_WINDOWS:
+        folder = tempfile.mkdtemp(prefix="molvex-wine-")
+        shutil.copy(exe, folder)
+        lines = "".join("ECHO line%d\r\n" % i for i in range(1, rows + 1))
+        with open(os.path.join(folder, "TALL.BAT"), "w", newline="") as batch:
+            batch.write("@ECHO OFF\r\n" + lines + "MOLVEX 1 2\r\nECHO shell-next\r\n")
+        term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c TALL.BAT")), rows, columns)
+        try:
+            assert term.screen_shows(USAGE, seconds=START_SECONDS), (rows, term.screen()[-10:])
+            term.keys("x")
+            term.wait(seconds=START_SECONDS)
+            check_usage_from_the_last_row(rows, term.screen())
+        finally:
+            term.close()
+
+
+def the_console_is_put_back_after_a_runtime_failure(exe):
+    """A failure of the C++ runtime ends the program through exit(): the console's input
+    mode is back all the same (CONPROBE.EXE, built beside MOLVEX.EXE, takes the console
+    over and fails so)."""
+    folder = tempfile.mkdtemp(prefix="molvex-wine-")
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
+    with open(os.path.join(folder, "PROBE.BAT"), "w", newline="") as batch:
+        batch.write("@ECHO OFF\r\nCONPROBE mode\r\nCONPROBE fail\r\nCONPROBE mode\r\nECHO probed\r\n")
+    term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c PROBE.BAT")))
+    try:
+        assert term.screen_shows("probed", seconds=START_SECONDS), term.screen()
+        modes = [line for line in term.screen() if line.startswith("input mode")]
+        assert len(modes) == 2 and modes[0] == modes[1], term.screen()[:6]
+        assert "out of memory" in "\n".join(term.screen()), term.screen()[:6]
+    finally:
+        term.close()
+
+
 def run_with_no_terminal(exe, words):
     return subprocess.run(["setsid", "wine", exe] + words, env=wine_env(prefix_for(exe)), stdin=subprocess.DEVNULL,
                           capture_output=True, text=True, timeout=60)
 
 
-def words_the_console_code_page_lacks_are_refused(exe):
-    for words, expected in ((["1", "1", "\u20ac"], "MOLVEX: the command line holds U+20AC, which code page 437 lacks"),
-                            (["1", "1", "x" * 130], "MOLVEX: the command line is 135 characters long; it holds at most 126")):
+def a_command_line_the_tail_cannot_hold_is_refused(exe):
+    for words, expected in ((["1", "1", "x" * 130], "MOLVEX: the command line is 135 characters long; it holds at most 126"),):
         result = run_with_no_terminal(exe, words)
         assert result.returncode == 255, (result.returncode, result.stderr)
         assert result.stderr.strip().split("\n") == [expected], result.stderr
@@ -74,8 +109,10 @@ def no_console_is_one_clear_line(exe):
     assert result.stderr.strip().split("\n") == ["MOLVEX: no console to read keys from"], result.stderr
 
 
-CASES = [table_case(case) for case in cases_for("wine")] + [words_the_console_code_page_lacks_are_refused,
-                                                           no_console_is_one_clear_line]
+CASES = [table_case(case) for case in cases_for("wine")] + [a_command_line_the_tail_cannot_hold_is_refused,
+                                                           no_console_is_one_clear_line,
+                                                           the_usage_text_scrolls_a_tall_console,
+                                                           the_console_is_put_back_after_a_runtime_failure]
 
 
 def main():

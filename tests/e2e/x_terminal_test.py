@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The native molvex in real X terminals, xterm and rxvt-unicode, under Xvfb: xdotool types
-the keys as a person would, and the terminal sends its own bytes for them. The script in
+"""The native molvex in real X terminals, xterm, rxvt-unicode and st, under Xvfb: xdotool
+types the keys as a person would, and the terminal sends its own bytes for them. The script in
 the terminal records the exit code and `stty -g` before and after.
 
 Usage: x_terminal_test.py PATH_TO_MOLVEX
@@ -14,17 +14,26 @@ import tempfile
 from cases import run_cases
 
 # Keys (as xdotool names them) and the character of the list each counts as on a PC.
-LIST = "\u00ecXGt;"  # Ctrl+Up 8Dh, Shift+F5 58h, Home 47h, Ctrl+Right 74h, F1 3Bh
+LIST = "\u00ecXGt;SR\u00f4\u00c6OuT"  # Ctrl+Up 8Dh, Shift+F5 58h, Home 47h, Ctrl+Right 74h, F1 3Bh,
+# Delete 53h, Insert 52h, Ctrl+Delete 93h, Ctrl+Insert 92h, Shift+End 4Fh, Ctrl+End 75h, Shift+F1 54h
 KEYS = [("ctrl_up", "ctrl+Up", 1), ("shift_f5", "shift+F5", 2), ("home", "Home", 3),
         ("ctrl_right", "ctrl+Right", 4), ("f1", "F1", 5)]
-TERMINALS = [("xterm", "xterm"), ("urxvt", "urxvt")]
+# st sends its editing keys as editing commands of their own (Delete as CSI P, which F1 with
+# a modifier also ends in); Shift changes no grey key's code. Shift+Insert is st's paste.
+ST_KEYS = [("delete", "Delete", 6), ("insert", "Insert", 7), ("ctrl_delete", "ctrl+Delete", 8),
+           ("ctrl_insert", "ctrl+Insert", 9), ("shift_delete", "shift+Delete", 6),
+           ("shift_home", "shift+Home", 3), ("shift_end", "shift+End", 10), ("ctrl_end", "ctrl+End", 11),
+           ("shift_f1", "shift+F1", 12)]
+# Each terminal: its command with an 80x24 window, and the keys typed into it.
+TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometry 80x24", KEYS),
+             ("st", "st -g 80x24", KEYS + ST_KEYS)]
 
 
 def typed_into(program, key):
     folder = tempfile.mkdtemp(prefix="molvex-x-")
     inner = "stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
         d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(LIST))
-    script = ("{t} -geometry 80x24 -e bash -c {i} 2>/dev/null & pid=$!\n"
+    script = ("{t} -e bash -c {i} 2>/dev/null & pid=$!\n"
               "window=$(xdotool search --sync --pid $pid | head -1)\n"
               "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
               "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key)
@@ -43,7 +52,7 @@ def case(terminal, program, name, key, wanted):
     return run
 
 
-CASES = [case(t, p, n, k, w) for t, p in TERMINALS for n, k, w in KEYS]
+CASES = [case(t, p, n, k, w) for t, p, keys in TERMINALS for n, k, w in keys]
 MOLVEX = None
 
 

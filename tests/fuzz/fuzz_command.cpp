@@ -1,6 +1,7 @@
 // The whole command on the virtual PC, with any process prefix, machine and keys: it ends
-// with a documented exit code, writes nothing outside the screen's memory, and puts the
-// cursor shape back.
+// with a documented exit code for the words the tail holds, writes nothing outside the
+// screen's memory, and puts the cursor shape back. The words come from a model of the
+// documented word rules written here, not from the core's word functions.
 //
 // Input: a machine byte, the start cursor row and column, a clock step, then the 127
 // bytes of the tail area, then keys as (scan code, character, delay) triples.
@@ -8,12 +9,14 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/scripted_keys.h"
 #include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
-#include "text/words.h"
+#include "pc/pc.h"
 
 namespace {
 
@@ -56,6 +59,26 @@ __attribute__((no_sanitize("coverage"))) bool same_outside(const uint8_t *before
            memcmp(before + second + second_count, after + second + second_count, end - (second + second_count)) == 0;
 }
 
+// The words of a raw tail area, as the README and text/words.h tell them: the tail ends at
+// its CR (or at a NUL, its text's end marker), and within the area with room kept for that
+// marker, so after 126 bytes at most; blanks separate words; a word opening with " or '
+// runs to that quote again, or to the end, and the next word starts right after the quote.
+std::vector<std::string> model_words(const uint8_t *area, size_t size)
+{
+    std::string text;
+    for (size_t i = 0; i < size && i < TAIL_AREA_BYTES - 1u && area[i] != '\r' && area[i] != 0; ++i)
+        text += (char)area[i];
+    std::vector<std::string> words;
+    for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string::npos;) {
+        bool quoted = text[at] == '"' || text[at] == '\'';
+        char stop = quoted ? text[at++] : ' ';
+        size_t end = std::min(text.find(stop, at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = quoted ? end + 1 : end;  // past the closing quote, or at the blank
+    }
+    return words;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -83,21 +106,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(same_outside(before.data(), pc.memory().data(), screen, display.screen_bytes(), tail_area,
                          TAIL_AREA_BYTES));
 
-    const CommandTail *normalised = (const CommandTail *)pc.tail_area();  // as the run left it
-    uint16_t count = word_count(normalised);
-    char options[WORD_BYTES];
-    fetch_word(normalised, 3, options);
+    std::vector<std::string> words = model_words(data + 4, tail);
     if (halt == vpc::Halt::Stalled) {
-        require(count == 3);  // only the prompt waits for a key without a limit
+        require(words.size() == 3);  // only the prompt waits for a key without a limit
         return 0;
     }
     require(display.cursor_shape() == 0x0B0C && display.shape_sets() == 1);
     uint8_t code = pc.exit_code();
-    if (count != 3)
+    if (words.size() != 3) {
         require(code == 255);
-    else if (!options[0])
+    } else if (words[2].empty()) {
         require(code == 0);
-    else
-        require(code >= 1 && code <= strlen(options));
+    } else {
+        // A key's position in the option list: the first place its character occurs.
+        const std::string &options = words[2];
+        require(code >= 1 && code <= options.size() && options.find(options[code - 1]) == code - 1u);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "terminal/cp437.h"
+#include "host/cp437.h"
 
-namespace term {
+namespace host {
 
 namespace {
 
@@ -56,57 +56,14 @@ int unicode_to_cp437(uint32_t code_point)
     return code_point == 0x2302 ? 0x7F : -1;
 }
 
-void append_utf8(std::string &out, uint32_t c)
-{
-    if (c < 0x80) {
-        out += (char)c;
-    } else if (c < 0x800) {
-        out += (char)(0xC0 | c >> 6);
-        out += (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += (char)(0xE0 | c >> 12);
-        out += (char)(0x80 | (c >> 6 & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    } else {
-        out += (char)(0xF0 | c >> 18);
-        out += (char)(0x80 | (c >> 12 & 0x3F));
-        out += (char)(0x80 | (c >> 6 & 0x3F));
-        out += (char)(0x80 | (c & 0x3F));
-    }
-}
-
-size_t decode_utf8(const uint8_t *text, size_t length, uint32_t *code_point)
-{
-    const uint32_t INVALID = 0xFFFFFFFF;
-    uint8_t lead = text[0];
-    size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (size == 0) {
-        *code_point = INVALID;
-        return 1;
-    }
-    if (length < size)
-        return 0;
-    uint32_t c = size == 1 ? lead : lead & (0x7F >> size);
-    for (size_t i = 1; i < size; ++i) {
-        if ((text[i] & 0xC0) != 0x80) {
-            *code_point = INVALID;
-            return 1;
-        }
-        c = c << 6 | (text[i] & 0x3F);
-    }
-    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    *code_point = c < smallest[size] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? INVALID : c;
-    return size;
-}
-
 bool utf8_to_cp437(const std::string &text, std::string *out, std::string *bad)
 {
     const uint8_t *bytes = (const uint8_t *)text.data();
     out->clear();
     for (size_t at = 0; at < text.size();) {
-        uint32_t c = 0xFFFFFFFF;
+        uint32_t c = NO_CODE_POINT;
         size_t size = decode_utf8(bytes + at, text.size() - at, &c);
-        int byte = size && c != 0xFFFFFFFF ? unicode_to_cp437(c) : -1;
+        int byte = size && c != NO_CODE_POINT ? unicode_to_cp437(c) : -1;
         if (byte <= 0) {
             *bad = text.substr(at, size ? size : text.size() - at);
             return false;
@@ -117,4 +74,4 @@ bool utf8_to_cp437(const std::string &text, std::string *out, std::string *bad)
     return true;
 }
 
-}  // namespace term
+}  // namespace host

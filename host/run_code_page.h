@@ -1,0 +1,66 @@
+// The code page of a run. DOS compares bytes in the machine's code page; the native program
+// and MOLVEX.EXE receive characters, and only the positions must come out right. So a run's
+// code page starts from a base whose characters keep their DOS codes (F11 still matches à,
+// 85h, in code page 437), and gives each character of the command line that the base lacks
+// a free code of 80h or above. A key then matches only its own character, in any script.
+#ifndef MOLVEX_HOST_RUN_CODE_PAGE_H
+#define MOLVEX_HOST_RUN_CODE_PAGE_H
+
+#include <stdint.h>
+
+#include <bitset>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/base_code_page.h"
+#include "pc/virtual/key_translation.h"
+
+namespace host {
+
+class RunCodePage {
+public:
+    // The command line's characters as code points, all of them: numbers, blanks and quotes
+    // are ASCII and take no code. Codes are chosen so that none is a code the base gives a
+    // character of the command line and, while enough remain, none is an extended key's. A
+    // line of at most 126 characters, as a command tail holds, always fits; of a longer one,
+    // the characters past the last free code get none.
+    RunCodePage(const BaseCodePage &base, std::u32string_view command_line);
+
+    // The byte for a character of the command line: ASCII as itself, a base character as
+    // its base code, another as the code it was given. -1 for one not in the command line
+    // (or that found no free code).
+    int byte_of(uint32_t character) const;
+    // The bytes of a text made of the command line's characters (a word, the tail). False,
+    // at the first character that has no byte.
+    bool bytes_of(std::u32string_view text, std::string *bytes) const;
+
+    // The key a typed character is. A character of the command line is its byte; ASCII is
+    // itself. Any other character, one of the base included, is the key that matches
+    // nothing: whatever byte it would borrow belongs to no character it could mean.
+    vpc::KeyPress key_of(uint32_t typed, uint8_t modifiers = 0, bool keypad = false) const;
+
+    // Whether a keystroke is an extended key (character 00h or E0h) whose scan code went to
+    // a character the base lacks: it would match that character, so it must match nothing.
+    bool given_away(vpc::KeyEvent keystroke) const;
+    // The pair the BIOS buffers for a key, as this run sees it: an extended key whose code
+    // was given away is the key that matches nothing. False where the BIOS buffers none.
+    bool keystroke_of(const vpc::KeyPress &press, vpc::KeyEvent *keystroke) const;
+
+    // The character a screen cell's byte shows: the base's glyph from 80h, the PC's glyphs
+    // below (01h-1Fh and 7Fh as pictures, never as control characters; 00h as a blank),
+    // U+FFFD where the base has none.
+    uint32_t glyph_of(uint8_t byte) const;
+
+private:
+    int base_code(uint32_t character) const;
+    void assign(uint32_t character, std::bitset<128> &taken);
+
+    uint32_t base_[128];                 // the base's character for each byte from 80h
+    std::map<uint32_t, uint8_t> codes_;  // each command-line character from 80h up: its byte
+    std::bitset<128> given_;             // codes from 80h given to a character the base lacks
+};
+
+}  // namespace host
+
+#endif
