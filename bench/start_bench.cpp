@@ -1,10 +1,12 @@
 // Start-to-exit times of molvex beside /bin/true and `bash -c 'read -rsn1'`, each started
 // the way a script starts it: by a shell-like runner whose controlling terminal is a
 // pseudo-terminal that this program answers like a terminal (position queries included),
-// with the key typed ahead. Then the CPU time and peak memory of molvex through its
-// 20-second usage wait.
+// with the key typed ahead. More than one molvex (the dynamic and the static build, say) are
+// timed in the same turns, and each later one is also given as a ratio to the first. Then
+// the CPU time and peak memory of the first molvex through its 20-second usage wait.
 //
-// Usage: start_bench PATH_TO_MOLVEX [RUNS]
+// Usage: start_bench PATH_TO_MOLVEX [PATH_TO_MOLVEX ...] [RUNS]
+#include <elf.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdio.h>
@@ -18,6 +20,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,41 +71,83 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void runner(int master, int report, const char *molvex, int runs)
+// A program with no interpreter to load it: linked statically.
+bool is_static(const char *path)
 {
-    std::vector<std::vector<const char *>> commands = {
-        {molvex, "10", "20", "yn", nullptr},
-        {"/bin/true", nullptr},
-        {"/bin/bash", "-c", "read -rsn1", nullptr},
-    };
-    const char *names[] = {"molvex 10 20 yn", "/bin/true", "bash -c 'read -rsn1'"};
-    std::vector<double> times[3], to_true, to_read;
-    long peak = 0;
+    Elf64_Ehdr header = {};
+    FILE *file = fopen(path, "rb");
+    bool interpreted = false;
+    if (file && fread(&header, sizeof header, 1, file) == 1) {
+        for (int i = 0; i < header.e_phnum; ++i) {
+            Elf64_Phdr segment = {};
+            if (fseek(file, (long)(header.e_phoff + (uint64_t)i * header.e_phentsize), SEEK_SET) != 0 ||
+                fread(&segment, sizeof segment, 1, file) != 1)
+                break;
+            interpreted = interpreted || segment.p_type == PT_INTERP;
+        }
+    }
+    if (file)
+        fclose(file);
+    return file && !interpreted;
+}
+
+struct Command {
+    std::string name;
+    std::vector<const char *> argv;
+};
+
+void runner(int master, int report, const std::vector<const char *> &molvexes, int runs)
+{
+    std::vector<Command> commands;
+    for (const char *molvex : molvexes)
+        commands.push_back({std::string(molvex) + " 10 20 yn", {molvex, "10", "20", "yn", nullptr}});
+    commands.push_back({"/bin/true", {"/bin/true", nullptr}});
+    commands.push_back({"bash -c 'read -rsn1'", {"/bin/bash", "-c", "read -rsn1", nullptr}});
+    size_t programs = molvexes.size(), true_at = programs, read_at = programs + 1;
+    std::vector<std::vector<double>> times(commands.size()), to_true(programs), to_read(programs),
+        to_first(programs);
+    std::vector<long> peak(programs);
     for (int i = 0; i < 10; ++i)  // warm the caches
         for (auto &c : commands)
-            run_command(master, c, "n");
+            run_command(master, c.argv, "n");
+    std::vector<size_t> order(commands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 shuffler(1);
     for (int i = 0; i < runs; ++i) {
-        Run r[3];
-        for (int c = 0; c < 3; ++c)  // in turn, so that a drift of the machine hits all three
-            r[c] = run_command(master, commands[c], "n");
-        for (int c = 0; c < 3; ++c)
+        // In turn, so that a drift of the machine hits them all, in an order shuffled anew
+        // each turn: a program run right after bash's read is a little slower.
+        std::shuffle(order.begin(), order.end(), shuffler);
+        std::vector<Run> r(commands.size());
+        for (size_t c : order)
+            r[c] = run_command(master, commands[c].argv, "n");
+        for (size_t c = 0; c < commands.size(); ++c)
             times[c].push_back(r[c].seconds);
-        to_true.push_back(r[0].seconds / r[1].seconds);
-        to_read.push_back(r[0].seconds / r[2].seconds);
-        peak = std::max(peak, r[0].peak_kib);
+        for (size_t p = 0; p < programs; ++p) {
+            to_true[p].push_back(r[p].seconds / r[true_at].seconds);
+            to_read[p].push_back(r[p].seconds / r[read_at].seconds);
+            to_first[p].push_back(r[p].seconds / r[0].seconds);
+            peak[p] = std::max(peak[p], r[p].peak_kib);
+        }
     }
     FILE *out = fdopen(report, "w");
     fprintf(out, "start to exit, key typed ahead: medians of %d runs in turn\n", runs);
-    for (int c = 0; c < 3; ++c)
-        fprintf(out, "  %-22s %6.2f ms\n", names[c], median(times[c]) * 1000);
-    fprintf(out, "  molvex / true   %.2f   (target: at most 1.5)\n", median(to_true));
-    fprintf(out, "  molvex / read   %.2f   (target: at most 0.6)\n", median(to_read));
-    fprintf(out, "  peak memory of molvex  %ld KiB\n", peak);
+    for (size_t c = 0; c < commands.size(); ++c)
+        fprintf(out, "  %-40s %6.2f ms\n", commands[c].name.c_str(), median(times[c]) * 1000);
+    for (size_t p = 0; p < programs; ++p) {
+        bool linked_statically = is_static(molvexes[p]);
+        fprintf(out, "  %s%s\n", molvexes[p], linked_statically ? " (static)" : "");
+        fprintf(out, "    / true   %.2f   (target: at most %s)\n", median(to_true[p]),
+                linked_statically ? "1.0" : "1.5");
+        fprintf(out, "    / read   %.2f   (target: at most 0.6)\n", median(to_read[p]));
+        if (p > 0)
+            fprintf(out, "    / %s   %.2f\n", molvexes[0], median(to_first[p]));
+        fprintf(out, "    peak memory  %ld KiB\n", peak[p]);
+    }
     fflush(out);
-    Run wait = run_command(master, {molvex, nullptr}, "");
-    fprintf(out, "usage wait with no key: %.1f s, CPU %.4f s = %.3f%% of a core (target: at most 0.05%%), "
+    Run wait = run_command(master, {molvexes[0], nullptr}, "");
+    fprintf(out, "usage wait of %s with no key: %.1f s, CPU %.4f s = %.3f%% of a core (target: at most 0.05%%), "
                  "peak memory %ld KiB\n",
-            wait.seconds, wait.cpu_seconds, 100 * wait.cpu_seconds / wait.seconds, wait.peak_kib);
+            molvexes[0], wait.seconds, wait.cpu_seconds, 100 * wait.cpu_seconds / wait.seconds, wait.peak_kib);
     fclose(out);
 }
 
@@ -109,11 +155,16 @@ void runner(int master, int report, const char *molvex, int runs)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        fprintf(stderr, "usage: start_bench PATH_TO_MOLVEX [RUNS]\n");
+    std::vector<const char *> molvexes(argv + 1, argv + argc);
+    int runs = 300;
+    if (!molvexes.empty() && strspn(molvexes.back(), "0123456789") == strlen(molvexes.back())) {
+        runs = atoi(molvexes.back());
+        molvexes.pop_back();
+    }
+    if (molvexes.empty() || runs < 1) {
+        fprintf(stderr, "usage: start_bench PATH_TO_MOLVEX [PATH_TO_MOLVEX ...] [RUNS]\n");
         return 2;
     }
-    int runs = argc > 2 ? atoi(argv[2]) : 300;
     int master, slave, report[2];
     struct winsize size = {24, 80, 0, 0};
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0 || pipe(report) != 0) {
@@ -129,7 +180,7 @@ int main(int argc, char **argv)
         dup2(slave, 2);
         close(slave);
         close(report[0]);
-        runner(master, report[1], argv[1], runs);
+        runner(master, report[1], molvexes, runs);
         _exit(0);
     }
     close(slave);

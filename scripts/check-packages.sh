@@ -1,14 +1,46 @@
 #!/usr/bin/env bash
-# Builds the Debian package and the DOS archive in a build tree and checks what they hold:
-# every installed file in the package and lintian finds no error in it; the three 8.3 files
-# in the DOS and the Windows archives, MOLVEX.EXE loading only KERNEL32 and msvcrt; the man
-# page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
+# Builds the Debian packages and the archives in a build tree and checks what they hold:
+# every installed file in the amd64 and arm64 packages, and lintian finds no error or
+# warning in them; the static molvex, its man page, README and LICENSE in the two Linux
+# archives; the three 8.3 files in the DOS and the Windows archives, MOLVEX.EXE loading only
+# KERNEL32 and msvcrt; the man page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 version=$(sed -n 's/^project(molvex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 fail() { echo "packages: $*" >&2; exit 1; }
+
+# lintian's findings are shown; an error or a warning fails the check.
+lint() {
+    local findings status=0
+    findings=$(lintian --fail-on error,warning "$1" 2>&1) || status=$?
+    grep -v 'root privileges' <<<"$findings" || true
+    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $1"
+}
+
+# A static archive (ARCHIVE MACHINE, as `file` names the CPU): a folder named after it holding
+# molvex, static and for that CPU, its man page (which names no MOLVEX.COM), README.md and LICENSE.
+linux_archive() {
+    local archive=$1 machine=$2 name dir lint
+    name=$(basename "$archive" .tar.gz)
+    [ "$(tar -tzf "$archive" | sort | paste -sd' ')" = "$name/ $name/LICENSE $name/README.md $name/molvex $name/molvex.1" ] \
+        || fail "$archive holds other files than molvex, molvex.1, README.md and LICENSE in $name/"
+    dir="$(dirname "$archive")/unpacked"
+    rm -rf "$dir" && mkdir "$dir" && tar -xzf "$archive" -C "$dir"
+    dir="$dir/$name"
+    [ -x "$dir/molvex" ] || fail "$name/molvex cannot be run"
+    file -b "$dir/molvex" | grep -q "^ELF 64-bit LSB executable, $machine, .*statically linked" \
+        || fail "$name/molvex is not a static $machine program: $(file -b "$dir/molvex")"
+    readelf -d "$dir/molvex" | grep -qx 'There is no dynamic section in this file\.' \
+        || fail "$name/molvex has a dynamic section"
+    cmp -s "$dir/LICENSE" LICENSE || fail "$name/LICENSE is not the project's licence"
+    cmp -s "$dir/README.md" README.md || fail "$name/README.md is not the project's README"
+    lint=$(mandoc -T lint -W style "$dir/molvex.1" 2>&1 | grep -v 'mandoc.db' || true)
+    [ -z "$lint" ] || fail "mandoc -T lint $name/molvex.1: $lint"
+    grep -q 'MOLVEX\.COM' "$dir/molvex.1" && fail "$name/molvex.1 names MOLVEX.COM, which the archive lacks"
+    return 0
+}
 
 lint=$(mandoc -T lint -W style "$build/molvex.1" 2>&1 | grep -v 'mandoc.db' || true)
 [ -z "$lint" ] || fail "mandoc -T lint: $lint"
@@ -66,16 +98,36 @@ done
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "$deb has no dependencies from dpkg-shlibdeps"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat \
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
-lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors in $deb"
+lint "$deb"
+
+# The static archives for any Linux, and the arm64 package (terminal/linux_archives.cmake).
+cmake --build "$build" --target linux-archives >/dev/null 2>&1 || fail "the linux-archives target failed"
+linux_archive "$build/molvex-$version-linux-x86_64.tar.gz" x86-64
+linux_archive "$build/aarch64/molvex-$version-linux-aarch64.tar.gz" "ARM aarch64"
+arm_deb="$build/aarch64/molvex_${version}_arm64.deb"
+[ "$(dpkg-deb -f "$arm_deb" Architecture)" = arm64 ] || fail "$arm_deb is not for arm64"
+arm_contents=$(dpkg-deb -c "$arm_deb")
+for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
+            usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
+            usr/share/molvex/EXAMPLE.BAT; do
+    grep -qE " \./$path\$" <<<"$arm_contents" || fail "$arm_deb lacks $path"
+done
+cmp -s <(dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/share/molvex/MOLVEX.COM) "$build/MOLVEX.COM" \
+    || fail "$arm_deb's MOLVEX.COM is not the one built"
+dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/bin/molvex > "$build/aarch64/unpacked-molvex"
+file -b "$build/aarch64/unpacked-molvex" | grep -q '^ELF 64-bit LSB pie executable, ARM aarch64, .*dynamically linked' \
+    || fail "$arm_deb's molvex is not an arm64 program on the shared C library"
+dpkg-deb -f "$arm_deb" Depends | grep -qE '^libc6(:arm64)? \(>= [0-9.]+\)$' \
+    || fail "$arm_deb's dependencies are not the C library's, from dpkg-shlibdeps: $(dpkg-deb -f "$arm_deb" Depends)"
+lint "$arm_deb"
 
 # Built without the DOS program, the package and its man page say nothing of it.
 nodos="$build-nodos"
-cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF -DMOLVEX_WINDOWS=OFF >/dev/null
+cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
 (cd "$nodos" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed without the DOS program"
 nodos_deb="$nodos/molvex_${version}_$(dpkg --print-architecture).deb"
 if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep -q 'share/molvex/' \
    || dpkg-deb --fsys-tarfile "$nodos_deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat | grep -qE 'MOLVEX\.|\.BAT'; then
     fail "$nodos_deb, built without the DOS program, still speaks of it"
 fi
-echo "packages: $(basename "$deb"), $(basename "$zip"), $(basename "$fd") and $(basename "$exe_zip") hold what they should; lintian and mandoc find no error"
+echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian and mandoc find no error"

@@ -10,6 +10,9 @@ packages=(
     tmux procps                                    # the native molvex in a terminal
     xterm rxvt-unicode stterm                      # and in real X terminals, under Xvfb
     g++-mingw-w64-x86-64 wine wine64               # MOLVEX.EXE, cross-built and run
+    g++-aarch64-linux-gnu qemu-user                # molvex for aarch64, cross-built and run
+    g++-s390x-linux-gnu googletest                 # the big-endian test build, run by qemu-user
+    util-linux mount                               # the static molvex in a bare chroot
     python3                                        # the end-to-end drivers
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked

@@ -18,7 +18,7 @@ echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== the host tests without the DOS build"
-cmake -S . -B build-host -DMOLVEX_DOS=OFF -DMOLVEX_WINDOWS=OFF >/dev/null
+cmake -S . -B build-host -DMOLVEX_DOS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
 cmake --build build-host -j "$jobs"
 ctest --test-dir build-host --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 

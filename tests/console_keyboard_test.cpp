@@ -87,12 +87,12 @@ TEST(KeyboardProbe, AnIdleEnhancedBiosLeavesAlUntouched)
     vpc::Regs probe = {};
     probe.ax = 0x11FE;
     machine.pc.intcall(vpc::INT_KEYBOARD, probe);
-    EXPECT_EQ(probe.al, 0xFE);
+    EXPECT_EQ(probe.al(), 0xFE);
     EXPECT_EQ(probe.zf, 1);
 
     machine.keys.add(vpc::extended(vpc::SCAN_F11));
     vpc::Regs check = {};
-    check.ah = 0x01;
+    check.set_ah(0x01);
     machine.pc.intcall(vpc::INT_KEYBOARD, check);
     EXPECT_EQ(check.zf, 1);
     EXPECT_EQ(machine.keys.left(), 0u) << "service 01h drops F11";

@@ -26,7 +26,7 @@ Display::Display(Memory &memory, const DisplayConfig &config)
 // Interrupt 10h, one handler per function, as a BIOS dispatches them.
 Answer Display::service(Regs &r)
 {
-    switch (r.ah) {
+    switch (r.ah()) {
     case 0x01: return set_cursor_shape(r);
     case 0x02: return set_cursor_position(r);
     case 0x03: return read_cursor(r);
@@ -46,8 +46,8 @@ Answer Display::set_cursor_shape(Regs &r)  // CH start, CL end scan line
 
 Answer Display::set_cursor_position(Regs &r)  // DH row, DL column, BH page 0
 {
-    row_ = r.dh;
-    col_ = r.dl;
+    row_ = r.dh();
+    col_ = r.dl();
     if (observer)
         observer->cursor_moved();
     return Answer::Done;
@@ -56,16 +56,16 @@ Answer Display::set_cursor_position(Regs &r)  // DH row, DL column, BH page 0
 Answer Display::read_cursor(Regs &r)  // CX shape, DH row, DL column
 {
     r.cx = shape_;
-    r.dh = row_;
-    r.dl = col_;
+    r.set_dh(row_);
+    r.set_dl(col_);
     return Answer::Done;
 }
 
 Answer Display::get_video_mode(Regs &r)  // AL mode, AH columns, BH page
 {
-    r.al = config_.mode;
-    r.ah = config_.columns;
-    r.bh = 0;
+    r.set_al(config_.mode);
+    r.set_ah(config_.columns);
+    r.set_bh(0);
     return Answer::Done;
 }
 
@@ -75,10 +75,10 @@ Answer Display::character_generator(Regs &r)  // AL = 30h: font information
 {
     if (!has_ega())
         return Answer::Lacking;
-    if (r.al != 0x30)
+    if (r.al() != 0x30)
         return Answer::NotProvided;
     r.cx = config_.rows > 25 ? 8 : 16;  // bytes per character
-    r.dl = (uint8_t)(config_.rows - 1);
+    r.set_dl((uint8_t)(config_.rows - 1));
     return Answer::Done;
 }
 
@@ -86,10 +86,10 @@ Answer Display::alternate_select(Regs &r)  // BL = 10h: EGA information
 {
     if (!has_ega())
         return Answer::Lacking;
-    if (r.bl != 0x10)
+    if (r.bl() != 0x10)
         return Answer::NotProvided;
-    r.bh = 0;     // colour
-    r.bl = 3;     // 256 KiB
+    r.set_bh(0);  // colour
+    r.set_bl(3);  // 256 KiB
     r.cx = 0x09;  // switch settings
     return Answer::Done;
 }

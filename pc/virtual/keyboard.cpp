@@ -28,7 +28,7 @@ bool Keyboard::peek_standard(KeyEvent *key)
 Answer Keyboard::service(Regs &r)
 {
     source_.on_call();
-    switch (r.ah) {
+    switch (r.ah()) {
     case 0x00: return read_key(r, false);
     case 0x01: return check_key(r, false);
     case 0x10: return enhanced() ? read_key(r, true) : Answer::Lacking;

@@ -35,6 +35,7 @@ public:
 
     uint8_t read8(uint16_t segment, uint16_t offset) const { return bytes_[linear(segment, offset)]; }
     void write8(uint16_t segment, uint16_t offset, uint8_t value) { bytes_[linear(segment, offset)] = value; }
+    // A word is stored low byte first, as the PC stores it, whatever the host's byte order.
     uint16_t read16(uint16_t segment, uint16_t offset) const
     {
         return (uint16_t)(read8(segment, offset) | read8(segment, (uint16_t)(offset + 1)) << 8);

@@ -76,12 +76,12 @@ uint16_t bios_get_video_mode()
 
 bool bios_has_ega()
 {
-    return video(0x1200, 0x0010).bl != 0x10;
+    return video(0x1200, 0x0010).bl() != 0x10;
 }
 
 uint8_t bios_font_last_row()
 {
-    return video(0x1130).dl;
+    return video(0x1130).dl();
 }
 
 uint16_t bios_read_cursor(uint16_t *shape)
@@ -116,7 +116,7 @@ uint16_t bios_read_key(uint8_t service)
 uint16_t dos_get_time(uint8_t *second)
 {
     Regs r = raise(vpc::INT_DOS, 0x2C00);
-    *second = r.dh;
+    *second = r.dh();
     return r.cx;
 }
 

@@ -76,7 +76,7 @@ void VirtualPc::intcall(uint8_t vector, Regs &r)
         return;
     }
     if (answer == Answer::NotProvided)
-        stop(Halt::Fault, "int " + hex(vector) + " function " + hex(r.ah) + " is not provided");
+        stop(Halt::Fault, "int " + hex(vector) + " function " + hex(r.ah()) + " is not provided");
 }
 
 uint8_t VirtualPc::far_read8(uint16_t segment, uint16_t offset) const
@@ -115,7 +115,7 @@ void VirtualPc::far_fill16(uint16_t segment, uint16_t to, uint16_t value, uint16
 // Interrupt 21h: the MS-DOS functions a program of this system calls.
 Answer VirtualPc::dos_service(Regs &r)
 {
-    switch (r.ah) {
+    switch (r.ah()) {
     case 0x09: return write_string(r);
     case 0x2C: return get_system_time(r);
     case 0x4C: return terminate(r);
@@ -137,16 +137,16 @@ Answer VirtualPc::write_string(Regs &r)  // DS:DX a string ended by '$', to stan
 Answer VirtualPc::get_system_time(Regs &r)  // CH hour, CL minute, DH second, DL hundredths
 {
     ClockTime now = clock_.now();
-    r.ch = now.hour;
-    r.cl = now.minute;
-    r.dh = now.second;
-    r.dl = now.hundredths;
+    r.set_ch(now.hour);
+    r.set_cl(now.minute);
+    r.set_dh(now.second);
+    r.set_dl(now.hundredths);
     return Answer::Done;
 }
 
 Answer VirtualPc::terminate(Regs &r)  // AL exit code
 {
-    exit_code_ = r.al;
+    exit_code_ = r.al();
     stop(Halt::Exited);
     return Answer::Done;
 }

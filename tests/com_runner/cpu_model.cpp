@@ -20,16 +20,18 @@ uint32_t stack_top(uc_engine *uc)
     return ((uint32_t)reg16(uc, UC_X86_REG_SS) << 4) + reg16(uc, UC_X86_REG_SP);
 }
 
+// A word of the stack, low byte first as the PC stores it, whatever the host's byte order.
 uint16_t read16(uc_engine *uc, uint32_t at)
 {
-    uint16_t value = 0;
-    uc_mem_read(uc, at, &value, 2);
-    return value;
+    uint8_t bytes[2] = {};
+    uc_mem_read(uc, at, bytes, 2);
+    return (uint16_t)(bytes[0] | bytes[1] << 8);
 }
 
 void write16(uc_engine *uc, uint32_t at, uint16_t value)
 {
-    uc_mem_write(uc, at, &value, 2);
+    uint8_t bytes[2] = {(uint8_t)value, (uint8_t)(value >> 8)};
+    uc_mem_write(uc, at, bytes, 2);
 }
 
 }  // namespace

@@ -31,9 +31,11 @@ def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor
         term.close()
 
 
-def table_case(case):
+def table_case(case, emulator=None):
+    """A case of the key table, with molvex run by an emulator (qemu-user) when one is given."""
     def run_case(molvex):
-        run_key_case(case, "terminal", " ".join(shlex.quote(w) for w in [molvex] + case.words()))
+        program = [emulator, molvex] if emulator else [molvex]
+        run_key_case(case, "terminal", " ".join(shlex.quote(w) for w in program + case.words()))
     run_case.__name__ = case.name
     return run_case
 
