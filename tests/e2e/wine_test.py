@@ -19,7 +19,7 @@ from tmux_terminal import Named, Terminal, run_character_case, run_key_case
 
 # tmux types Home and End as ESC [1~ and ESC [4~, which wine's console makes no key of.
 HEX_KEYS = {"Home": "1b 5b 48", "End": "1b 5b 46"}
-START_SECONDS = 15  # wine starts its server and console for each run
+START_SECONDS = 25  # wine starts its server and console for each run, slower on a loaded machine
 
 
 def prefix_for(exe):
