@@ -11,6 +11,17 @@ version=$(sed -n 's/^project(molvex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 fail() { echo "packages: $*" >&2; exit 1; }
 
+# Every file a Debian package of molvex installs.
+holds_package_files() {
+    local contents path
+    contents=$(dpkg-deb -c "$1")
+    for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
+                usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
+                usr/share/molvex/EXAMPLE.BAT; do
+        grep -qE " \./$path\$" <<<"$contents" || fail "$1 lacks $path"
+    done
+}
+
 # lintian's findings are shown; an error or a warning fails the check.
 lint() {
     local findings status=0
@@ -89,12 +100,7 @@ dlls=$(unzip -p "$exe_zip" MOLVEX.EXE > "$build/windows/unzipped.exe" \
 
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed"
 deb="$build/molvex_${version}_$(dpkg --print-architecture).deb"
-contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
-            usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
-            usr/share/molvex/EXAMPLE.BAT; do
-    grep -qE " \./$path\$" <<<"$contents" || fail "$deb lacks $path"
-done
+holds_package_files "$deb"
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "$deb has no dependencies from dpkg-shlibdeps"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat \
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
@@ -106,12 +112,7 @@ linux_archive "$build/molvex-$version-linux-x86_64.tar.gz" x86-64
 linux_archive "$build/aarch64/molvex-$version-linux-aarch64.tar.gz" "ARM aarch64"
 arm_deb="$build/aarch64/molvex_${version}_arm64.deb"
 [ "$(dpkg-deb -f "$arm_deb" Architecture)" = arm64 ] || fail "$arm_deb is not for arm64"
-arm_contents=$(dpkg-deb -c "$arm_deb")
-for path in usr/bin/molvex usr/share/man/man1/molvex.1.gz usr/share/doc/molvex/copyright \
-            usr/share/doc/molvex/changelog.gz usr/share/molvex/MOLVEX.COM usr/share/molvex/MOLVEX.TXT \
-            usr/share/molvex/EXAMPLE.BAT; do
-    grep -qE " \./$path\$" <<<"$arm_contents" || fail "$arm_deb lacks $path"
-done
+holds_package_files "$arm_deb"
 cmp -s <(dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/share/molvex/MOLVEX.COM) "$build/MOLVEX.COM" \
     || fail "$arm_deb's MOLVEX.COM is not the one built"
 dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/bin/molvex > "$build/aarch64/unpacked-molvex"
