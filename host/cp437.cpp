@@ -43,35 +43,4 @@ uint32_t cp437_to_unicode(uint8_t byte)
     return HIGH_GLYPHS[byte - 0x80];
 }
 
-int unicode_to_cp437(uint32_t code_point)
-{
-    if (code_point < 0x80)
-        return (int)code_point;
-    for (int byte = 0x80; byte < 0x100; ++byte)
-        if (HIGH_GLYPHS[byte - 0x80] == code_point)
-            return byte;
-    for (int byte = 1; byte < 0x20; ++byte)
-        if (LOW_GLYPHS[byte] == code_point)
-            return byte;
-    return code_point == 0x2302 ? 0x7F : -1;
-}
-
-bool utf8_to_cp437(const std::string &text, std::string *out, std::string *bad)
-{
-    const uint8_t *bytes = (const uint8_t *)text.data();
-    out->clear();
-    for (size_t at = 0; at < text.size();) {
-        uint32_t c = NO_CODE_POINT;
-        size_t size = decode_utf8(bytes + at, text.size() - at, &c);
-        int byte = size && c != NO_CODE_POINT ? unicode_to_cp437(c) : -1;
-        if (byte <= 0) {
-            *bad = text.substr(at, size ? size : text.size() - at);
-            return false;
-        }
-        *out += (char)byte;
-        at += size;
-    }
-    return true;
-}
-
 }  // namespace host

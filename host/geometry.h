@@ -27,7 +27,8 @@ struct Placement {
 // The screen for a window of rows by columns whose cursor stands at (row, col). A window
 // taller than the screen shows it from the cursor's row, or as its bottom rows when the
 // cursor is that low: so text from the cursor goes where the window would put it, and
-// scrolls the window at the window's last row.
+// scrolls the window at the window's last row. A window of no size (0 rows or columns) is
+// 80 columns wide, and 24 rows high or as high as reaches the cursor's row.
 Placement place_screen(unsigned rows, unsigned columns, unsigned row, unsigned col);
 
 }  // namespace host

@@ -25,7 +25,7 @@ void MirroredScreen::cells_copied(uint16_t to, uint16_t from, uint16_t cells)
     if (whole_screen_up && at_bottom_) {
         // The screen's last row is the window's: the window scrolls as the screen does,
         // and what stands above the screen moves up with it, as a terminal's text would.
-        device_.scroll_up();
+        device_.scroll_up(top_ + geometry.rows - 1u);
         return;
     }
     cells_written(to, cells);

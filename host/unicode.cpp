@@ -39,16 +39,19 @@ size_t decode_utf8(const uint8_t *text, size_t length, uint32_t *code_point)
         *code_point = NO_CODE_POINT;
         return 1;
     }
-    if (length < size)
-        return 0;
-    uint32_t c = size == 1 ? lead : lead & (0x7F >> size);
-    for (size_t i = 1; i < size; ++i) {
+    // A byte that is no continuation ends the sequence there, whole or not: it is the
+    // start of what comes next.
+    for (size_t i = 1; i < size && i < length; ++i) {
         if ((text[i] & 0xC0) != 0x80) {
             *code_point = NO_CODE_POINT;
             return 1;
         }
-        c = c << 6 | (text[i] & 0x3F);
     }
+    if (length < size)
+        return 0;
+    uint32_t c = size == 1 ? lead : lead & (0x7F >> size);
+    for (size_t i = 1; i < size; ++i)
+        c = c << 6 | (text[i] & 0x3F);
     static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     *code_point = c < smallest[size] || !is_code_point(c) ? NO_CODE_POINT : c;
     return size;

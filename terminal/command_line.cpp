@@ -1,6 +1,7 @@
 #include "terminal/command_line.h"
 
 #include "host/unicode.h"
+#include "pc/virtual/hex.h"
 
 namespace term {
 
@@ -37,12 +38,6 @@ std::string no_form(const std::u32string &word)
     return std::string("a word that starts with ") + first + " cannot also hold " + other;
 }
 
-std::string hex_byte(uint8_t byte)
-{
-    const char *digits = "0123456789ABCDEF";
-    return std::string{digits[byte >> 4], digits[byte & 15], 'h'};
-}
-
 }  // namespace
 
 bool command_tail(const std::vector<std::string> &words, std::u32string *tail, std::string *error)
@@ -52,7 +47,7 @@ bool command_tail(const std::vector<std::string> &words, std::u32string *tail, s
         std::u32string characters, quoted;
         size_t bad_at = 0;
         if (!host::utf8_code_points(word, &characters, &bad_at)) {
-            *error = "a word is no UTF-8 text (byte " + hex_byte((uint8_t)word[bad_at]) + ")";
+            *error = "a word is no UTF-8 text (byte " + vpc::hex_byte((uint8_t)word[bad_at]) + ")";
             return false;
         }
         if (!quote(characters, &quoted)) {

@@ -149,8 +149,10 @@ KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
                                                        : control_sequence(key, used, paused);
     if (second == 'O')
         return single_shift(key, used, paused);
+    if (second >= 0x80)
+        return alt_text(key, used, paused);
     *used = 1;
-    if (second == ESC || second >= 0x80)  // Escape, then whatever follows on its own
+    if (second == ESC)  // Escape, then Escape or what follows on its own
         return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
     *used = 2;  // Alt with a key, typed as ESC and the key
     return ascii_key(second, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
@@ -212,27 +214,53 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paus
     return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
 }
 
-// A character beyond ASCII, in UTF-8: its byte in the run's code page, or a key that
-// matches nothing.
-KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) const
+// The character of the UTF-8 sequence at bytes_[from]: Key with *c (NO_CODE_POINT for
+// bytes that make none) and *size, the bytes it takes; Wait for one still coming; Skip,
+// with *size, for one cut short by a pause.
+KeyDecoder::Step KeyDecoder::utf8_character(size_t from, bool paused, uint32_t *c, size_t *size) const
 {
     uint8_t sequence[4];
-    size_t have = bytes_.size() < 4 ? bytes_.size() : 4;
+    size_t have = bytes_.size() - from < 4 ? bytes_.size() - from : 4;
     for (size_t i = 0; i < have; ++i)
-        sequence[i] = bytes_[i];
-    uint32_t c = 0;
-    size_t size = host::decode_utf8(sequence, have, &c);
-    if (size == 0) {
-        if (!paused)
-            return Step::Wait;
-        *used = have;
-        return Step::Skip;
+        sequence[i] = bytes_[from + i];
+    *size = host::decode_utf8(sequence, have, c);
+    if (*size)
+        return Step::Key;
+    *size = have;
+    return paused ? Step::Skip : Step::Wait;
+}
+
+// A character beyond ASCII: its byte in the run's code page, or a key that matches nothing.
+KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) const
+{
+    uint32_t c;
+    Step step = utf8_character(0, paused, &c, used);
+    if (step != Step::Key || c == host::NO_CODE_POINT)
+        return step == Step::Wait ? Step::Wait : Step::Skip;
+    return typed_key(c, 0, key) ? Step::Key : Step::Skip;
+}
+
+// ESC and a character beyond ASCII: Alt with it, for which the BIOS buffers no key unless
+// the character has one of its own, as on the Windows console. Bytes that make no
+// character leave the ESC alone, as Escape.
+KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used, bool paused) const
+{
+    uint32_t c;
+    size_t size;
+    Step step = utf8_character(1, paused, &c, &size);
+    if (step == Step::Wait)
+        return Step::Wait;
+    if (step == Step::Key && c != host::NO_CODE_POINT) {
+        *used = 1 + size;
+        return typed_key(c, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
     }
-    *used = size;
-    if (c == host::NO_CODE_POINT)
-        return Step::Skip;  // no character at all
-    keystroke(code_page_ ? code_page_->key_of(c) : vpc::key_press(PcKey::Unmatched), key);
-    return Step::Key;
+    *used = 1;
+    return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
+}
+
+bool KeyDecoder::typed_key(uint32_t c, uint8_t modifiers, KeyEvent *key) const
+{
+    return keystroke(code_page_ ? code_page_->key_of(c, modifiers) : vpc::key_press(PcKey::Unmatched), key);
 }
 
 }  // namespace term

@@ -50,6 +50,9 @@ private:
     Step linux_function_key(vpc::KeyEvent *key, size_t *used, bool paused);
     Step single_shift(vpc::KeyEvent *key, size_t *used, bool paused);
     Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
+    Step alt_text(vpc::KeyEvent *key, size_t *used, bool paused) const;
+    Step utf8_character(size_t from, bool paused, uint32_t *c, size_t *size) const;
+    bool typed_key(uint32_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
     Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key) const;
     bool keystroke(const vpc::KeyPress &press, vpc::KeyEvent *key) const;
     bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;

@@ -24,7 +24,7 @@ bool TerminalFrontEnd::window_size(unsigned *rows, unsigned *columns)
 {
     if (!tty_.size(rows, columns))
         return false;
-    screen_.set_window(*rows, *columns);
+    screen_.set_columns(*columns);
     return true;
 }
 

@@ -25,9 +25,9 @@ void TerminalScreen::show(unsigned row, unsigned col, uint32_t character)
     next_col_ = col + 1 < columns_ ? col + 1 : ~0u;
 }
 
-void TerminalScreen::scroll_up()
+void TerminalScreen::scroll_up(unsigned last_row)
 {
-    move_to(rows_ - 1u, 0);
+    move_to(last_row, 0);
     out_ += "\n";
     next_row_ = next_col_ = ~0u;
 }

@@ -14,11 +14,11 @@ class TerminalScreen : public host::ScreenDevice {
 public:
     explicit TerminalScreen(Tty &tty) : tty_(tty) {}
 
-    // The terminal's size, for its last row and column.
-    void set_window(unsigned rows, unsigned columns) { rows_ = rows, columns_ = columns; }
+    // The terminal's width, for its last column.
+    void set_columns(unsigned columns) { columns_ = columns; }
 
     void show(unsigned row, unsigned col, uint32_t character) override;
-    void scroll_up() override;
+    void scroll_up(unsigned last_row) override;
     void park(unsigned row, unsigned col) override;
 
     // The output so far, sent.
@@ -29,7 +29,7 @@ private:
     void move_to(unsigned row, unsigned col);
 
     Tty &tty_;
-    unsigned rows_ = 24, columns_ = 80;
+    unsigned columns_ = 80;
     std::string out_;
     unsigned next_row_ = ~0u, next_col_ = ~0u;  // the cell the terminal's cursor would write next
 };

@@ -26,8 +26,9 @@ public:
         ASSERT_LT(col, columns);
         rows[row][col] = character < 0x80 ? (char)character : '?';
     }
-    void scroll_up() override
+    void scroll_up(unsigned last_row) override
     {
+        EXPECT_EQ(last_row, rows.size() - 1) << "a line feed on another row scrolls nothing";
         rows.erase(rows.begin());
         rows.push_back(std::string(columns, ' '));
         ++scrolls;
@@ -89,7 +90,7 @@ public:
     bool window_size(unsigned *r, unsigned *c) override
     {
         *r = (unsigned)window.rows.size(), *c = window.columns;
-        return true;
+        return tells_size;
     }
     bool cursor(unsigned *row, unsigned *col) override
     {
@@ -107,6 +108,7 @@ public:
     vpc::ScriptedClock clock_;
     unsigned cursor_row;
     bool opens = true;
+    bool tells_size = true;
     unsigned restores = 0;
 };
 
@@ -129,6 +131,8 @@ TEST(ScreenPlacement, PutsTheCursorsRowOnTheScreen)
         Case{150, 120, 3, 0, 136, 3, 0, 0, false},    // high up: shown from the cursor's row
         Case{25, 80, 40, 300, 25, 0, 24, 79, true},   // a cursor outside the window: its edge
         Case{0, 0, ~0u, 0, 24, 0, 23, 0, true},      // no size: 80 by 24, from the last row
+        Case{0, 0, 49, 3, 50, 0, 49, 3, true},       // no size: as high as reaches the cursor
+        Case{0, 0, 10, 3, 24, 0, 10, 3, true},
     }) {
         host::Placement p = host::place_screen(c.rows, c.columns, c.row, c.col);
         std::string name = std::to_string(c.rows) + "x" + std::to_string(c.columns) + " at " + std::to_string(c.row);
@@ -163,6 +167,19 @@ TEST(HostRun, UsageTextFromTheLastRowOfATallWindowScrollsTheWindow)
     }
     EXPECT_GT(fits.window.scrolls, 0u);
     EXPECT_EQ(fits.window.row_text(50 - fits.window.scrolls - 1), "M");
+}
+
+// A terminal that tells no size (a serial line): the usage text from the cursor on its last
+// row still scrolls it there.
+TEST(HostRun, UsageTextFromTheLastRowOfAWindowOfNoSize)
+{
+    FrontEnd front_end(50, 80, 49);
+    front_end.tells_size = false;
+    type(front_end.keyboard, 'x');
+    EXPECT_EQ(run(front_end, U" 1 2"), host::FAILURE);
+    EXPECT_GT(front_end.window.scrolls, 0u);
+    EXPECT_EQ(front_end.window.row_text(44), "     Molvex <row> <col> <list of options>");
+    EXPECT_EQ(front_end.window.cursor_row, 49u);
 }
 
 TEST(HostRun, PromptParksWhereItIsToldWhateverTheWindow)

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     KeyBytes{.name = "UnknownSequenceDropped", .bytes = "\x1b[99~q", .pairs = {0x1071}},
     KeyBytes{.name = "ListedCharactersKeepTheirCodePage437Bytes", .bytes = "\xc3\xa9\xc3\x87", .pairs = {0x0082, 0x0080}},
     KeyBytes{.name = "AListedCharacterBeyond437GetsAFreeByte", .bytes = "\xf0\x9f\x91\x8d", .pairs = {0x008F}},
+    KeyBytes{.name = "AStrayLeadByteLeavesTheKeyAfterIt", .bytes = "\xe9" "a", .pairs = {0x1E61}},
+    KeyBytes{.name = "ACutShortEmojiLeavesTheKeyAfterIt", .bytes = "\xf0\x9f" "b", .pairs = {0x3062}},
+    KeyBytes{.name = "AltWithAListedCharacterIsNoKey", .bytes = "\x1b\xc3\xa9" "a", .pairs = {0x1E61}},
+    KeyBytes{.name = "AltWithAnUnlistedCharacterMatchesNothing", .bytes = "\x1b\xd0\xb4", .pairs = {0x0000}},
+    KeyBytes{.name = "EscapeBeforeAStrayByteIsEscape", .bytes = "\x1b\xff" "a", .pairs = {0x011B, 0x1E61}},
     KeyBytes{.name = "UnlistedCharactersMatchNothing", .bytes = "\xe2\x82\xac\xd0\xb4\xc3\xa0" "a", .pairs = {0x0000, 0x0000, 0x0000, 0x1E61}},
     KeyBytes{.name = "ShiftCtrlAltF1", .bytes = "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;7P", .pairs = {0x5400, 0x5E00, 0x6800, 0x6800}},
     KeyBytes{.name = "ShiftF3IsNoReportWhenNoneIsAsked", .bytes = "\x1b[1;2R", .pairs = {0x5600}},
@@ -233,13 +239,15 @@ TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
     }
 }
 
-TEST(CodePage437, EveryByteHasAPrintableGlyphAndComesBack)
+TEST(CodePage437, EveryByteHasAPrintableGlyphOfItsOwn)
 {
+    std::set<uint32_t> glyphs;
     for (int byte = 1; byte < 256; ++byte) {
         uint32_t glyph = host::cp437_to_unicode((uint8_t)byte);
         EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte;
-        if (byte >= 0x20)
-            EXPECT_EQ(host::unicode_to_cp437(glyph), byte) << "byte " << byte;
+        EXPECT_TRUE(glyphs.insert(glyph).second) << "byte " << byte << " shares its glyph";
+        if (byte >= 0x20 && byte < 0x7F)
+            EXPECT_EQ(glyph, (uint32_t)byte);
     }
     EXPECT_EQ(host::cp437_to_unicode(0), 0x20u);
 }

@@ -1,22 +1,9 @@
 #include "windows/command_line.h"
 
 #include "host/unicode.h"
+#include "pc/virtual/hex.h"
 
 namespace win {
-
-namespace {
-
-// U+ and four hex digits: a message's name for a UTF-16 unit that any console shows.
-std::string unit_name(char16_t c)
-{
-    const char *digits = "0123456789ABCDEF";
-    std::string name = "U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        name += digits[(c >> shift) & 15];
-    return name;
-}
-
-}  // namespace
 
 std::u16string_view arguments_of(std::u16string_view line)
 {
@@ -36,7 +23,7 @@ bool command_tail(std::u16string_view arguments, std::u32string *tail, std::stri
     size_t bad_at = 0;
     if (host::utf16_code_points(arguments, tail, &bad_at))
         return true;
-    *error = "the command line holds " + unit_name(arguments[bad_at]) + ", half of a character with no other half";
+    *error = "the command line holds U+" + vpc::hex_digits(arguments[bad_at], 4) + ", half of a character with no other half";
     return false;
 }
 

@@ -31,8 +31,9 @@ void ConsoleScreen::show(unsigned row, unsigned col, uint32_t character)
     WriteConsoleOutputCharacterW(output_, units, count, at(row, col), &written);
 }
 
-// The window's rows move up, colours and all, and its last row is blank.
-void ConsoleScreen::scroll_up()
+// The window's rows move up, colours and all, and its last row is blank: the window is
+// the console's visible one, whose last row that is.
+void ConsoleScreen::scroll_up(unsigned)
 {
     SMALL_RECT below_top = window_;
     below_top.Top = (SHORT)(window_.Top + 1);

@@ -14,7 +14,7 @@ public:
     void set_window(HANDLE output, const SMALL_RECT &window) { output_ = output, window_ = window; }
 
     void show(unsigned row, unsigned col, uint32_t character) override;
-    void scroll_up() override;
+    void scroll_up(unsigned last_row) override;
     void park(unsigned row, unsigned col) override;
 
 private:

@@ -3,19 +3,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "pc/virtual/hex.h"
+
 namespace vpc {
-
-namespace {
-
-// A register's value as the BIOS references write it: two hex digits and an h. Made by
-// hand, as no printf is linked into MOLVEX.EXE for the sake of its size.
-std::string hex(uint8_t value)
-{
-    const char *digits = "0123456789ABCDEF";
-    return std::string{digits[value >> 4], digits[value & 15], 'h'};
-}
-
-}  // namespace
 
 VirtualPc::VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock, KeyboardBios bios)
     : display_(memory_, display), keyboard_(keys, bios), clock_(clock)
@@ -72,11 +62,11 @@ void VirtualPc::intcall(uint8_t vector, Regs &r)
         answer = dos_service(r);
         break;
     default:
-        stop(Halt::Fault, "interrupt " + hex(vector) + " is not provided");
+        stop(Halt::Fault, "interrupt " + hex_byte(vector) + " is not provided");
         return;
     }
     if (answer == Answer::NotProvided)
-        stop(Halt::Fault, "int " + hex(vector) + " function " + hex(r.ah()) + " is not provided");
+        stop(Halt::Fault, "int " + hex_byte(vector) + " function " + hex_byte(r.ah()) + " is not provided");
 }
 
 uint8_t VirtualPc::far_read8(uint16_t segment, uint16_t offset) const
