@@ -18,6 +18,19 @@ constexpr uint32_t NO_CODE_POINT = 0xFFFFFFFF;
 bool is_code_point(uint32_t value);
 
 void append_utf8(std::string &out, uint32_t code_point);
+// One UTF-16 unit, or a surrogate pair beyond U+FFFF: the units written, 1 or 2. Inline,
+// as the console screen is its one caller: MOLVEX.EXE keeps its size.
+inline size_t to_utf16(uint32_t c, char16_t units[2])
+{
+    if (c < 0x10000) {
+        units[0] = (char16_t)c;
+        return 1;
+    }
+    c -= 0x10000;
+    units[0] = (char16_t)(0xD800 + (c >> 10));
+    units[1] = (char16_t)(0xDC00 + (c & 0x3FF));
+    return 2;
+}
 
 // Decodes the UTF-8 sequence at text[0..length), length > 0. Returns the bytes it takes: 0
 // when the sequence is incomplete, and 1 with *code_point = NO_CODE_POINT for a byte that

@@ -366,6 +366,21 @@ INSTANTIATE_TEST_SUITE_P(Unicode, Utf16Texts, testing::Values(
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
+// What the console screen is handed: every character's UTF-16, one unit or a pair, decodes
+// back to it.
+TEST(Utf16, EncodesEveryCharacterBack)
+{
+    for (char32_t c : {U'y', U'д', U'\uFFFD', U'👍', U'\U0010FFFF'}) {
+        char16_t units[2];
+        size_t count = host::to_utf16(c, units);
+        EXPECT_EQ(count, c > 0xFFFF ? 2u : 1u);
+        std::u32string back;
+        size_t bad_at = 0;
+        ASSERT_TRUE(host::utf16_code_points(std::u16string_view(units, count), &back, &bad_at));
+        EXPECT_EQ(back, std::u32string(1, c));
+    }
+}
+
 // Units one key record at a time: what each gives.
 std::vector<uint32_t> joined(const std::u16string &units)
 {

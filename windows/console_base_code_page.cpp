@@ -28,20 +28,15 @@ ConsoleBaseCodePage::ConsoleBaseCodePage() : number_(GetConsoleCP())
 {
     if (number_ == 0)
         number_ = GetOEMCP();
-    if (!one_byte(number_)) {
+    if (!one_byte(number_))
         number_ = 437;
-        host::CodePage437 cp437;
-        for (int i = 0; i < 128; ++i)
-            characters_[i] = cp437.character_of((uint8_t)(0x80 + i));
-        return;
-    }
-    for (int i = 0; i < 128; ++i)
-        characters_[i] = decoded(number_, (uint8_t)(0x80 + i));
 }
 
 uint32_t ConsoleBaseCodePage::character_of(uint8_t byte) const
 {
-    return byte >= 0x80 ? characters_[byte - 0x80] : host::NO_CODE_POINT;
+    if (byte < 0x80)
+        return host::NO_CODE_POINT;
+    return number_ == 437 ? host::CodePage437().character_of(byte) : decoded(number_, byte);
 }
 
 }  // namespace win

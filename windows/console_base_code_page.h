@@ -17,7 +17,6 @@ public:
 
 private:
     unsigned number_;
-    uint32_t characters_[128];  // for each byte from 80h
 };
 
 }  // namespace win

@@ -1,5 +1,7 @@
 #include "windows/console_screen.h"
 
+#include "host/unicode.h"
+
 namespace win {
 
 bool console_window(HANDLE output, SMALL_RECT *window, COORD *cursor)
@@ -17,18 +19,10 @@ bool console_window(HANDLE output, SMALL_RECT *window, COORD *cursor)
 // writes text does.
 void ConsoleScreen::show(unsigned row, unsigned col, uint32_t character)
 {
-    wchar_t units[2];
-    DWORD count = 1;
-    if (character > 0xFFFF) {  // two UTF-16 units
-        character -= 0x10000;
-        units[0] = (wchar_t)(0xD800 + (character >> 10));
-        units[1] = (wchar_t)(0xDC00 + (character & 0x3FF));
-        count = 2;
-    } else {
-        units[0] = (wchar_t)character;
-    }
+    char16_t units[2];
+    DWORD count = (DWORD)host::to_utf16(character, units);
     DWORD written;
-    WriteConsoleOutputCharacterW(output_, units, count, at(row, col), &written);
+    WriteConsoleOutputCharacterW(output_, (const wchar_t *)units, count, at(row, col), &written);
 }
 
 // The window's rows move up, colours and all, and its last row is blank: the window is
