@@ -14,6 +14,7 @@ packages=(
     g++-s390x-linux-gnu googletest                 # the big-endian test build, run by qemu-user
     util-linux mount                               # the static molvex in a bare chroot
     python3                                        # the end-to-end drivers
+    unicode-data bzip2                             # Unicode's tables and conformance files
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
 )

@@ -1,0 +1,49 @@
+// Characters as the user sees them: Unicode's extended grapheme clusters (UAX #29), in the
+// Unicode version of the tables in host/unicode_tables.cpp. A flag, an emoji with its skin
+// tone, a keycap or a letter with its combining accents is one character of several code
+// points.
+#ifndef MOLVEX_HOST_GRAPHEMES_H
+#define MOLVEX_HOST_GRAPHEMES_H
+
+#include <stdint.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The boundaries in a stream of code points, taken one at a time: what a typed character is
+// made of is known only as its code points come. Plain data, cheap to copy, so that a caller
+// can ask about a code point without taking it.
+class CharacterBreaks {
+public:
+    // Takes the next code point: true when a new character starts with it (the first code
+    // point always starts one), false when it joins the character before it.
+    bool take(uint32_t next);
+    // Whether `next` would join the character taken so far, without taking it. False before
+    // any code point was taken.
+    bool joins(uint32_t next) const;
+    // Whether the character so far cannot end here as a keyboard sends it: half a flag, or
+    // an emoji and a joiner, whose other half or next emoji comes with it.
+    bool awaits_more() const { return odd_indicators_ || joiner_after_emoji_; }
+
+private:
+    bool started_ = false;
+    uint8_t previous_ = 0;             // the previous code point's break property
+    bool pictographic_ = false;        // the code points so far end in an emoji and its extenders
+    bool joiner_after_emoji_ = false;  // ... and then a zero-width joiner
+    bool odd_indicators_ = false;      // an odd number of regional indicators runs before next
+};
+
+// A text's characters, in order; none is empty, and their concatenation is the text.
+std::vector<std::u32string> split_characters(std::u32string_view text);
+
+// Properties the key reading asks about: emoji that a keyboard sends with more code points
+// after them (skin tones, selectors, joiners), and the halves of a flag.
+bool is_extended_pictographic(uint32_t c);
+bool is_regional_indicator(uint32_t c);
+
+}  // namespace host
+
+#endif

@@ -1,0 +1,23 @@
+// Canonical equivalence (UAX #15): the canonical decomposition, Normalization Form D, so
+// that precomposed é and e with U+0301, or a Hangul syllable and its jamo, compare equal.
+#ifndef MOLVEX_HOST_NORMALISATION_H
+#define MOLVEX_HOST_NORMALISATION_H
+
+#include <stdint.h>
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// NFD: each code point decomposed canonically and fully (Hangul syllables by the algorithm),
+// then the combining marks put in canonical order. Code points that are no Unicode scalar
+// values pass through unchanged.
+std::u32string canonical_decomposition(std::u32string_view text);
+
+// The canonical combining class (0 for a starter).
+uint8_t combining_class(uint32_t c);
+
+}  // namespace host
+
+#endif
