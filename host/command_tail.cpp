@@ -21,7 +21,7 @@ bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::
         *error = "the command line cannot hold a carriage return";
         return false;
     }
-    if (!tail_fits(characters.size(), error))
+    if (!tail_fits(tail_characters(characters).size(), error))
         return false;
     code_page.bytes_of(characters, tail);  // a tail that fits always has its bytes
     return true;

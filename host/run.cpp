@@ -35,14 +35,16 @@ int fail(const char *name, const std::string &message)
     return FAILURE;
 }
 
-int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view characters)
+int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view line)
 {
-    RunCodePage code_page(base, characters);
+    RunCodePage code_page(base, line);
     std::string tail, error;
-    if (!tail_of(code_page, characters, &tail, &error))
+    if (!tail_of(code_page, line, &tail, &error))
         return fail(front_end.name(), error);
     TailWords words = tail_words(tail);
-    if (!front_end.open(words.option_list, words.prompt(), code_page, &error)) {
+    // A wait for any key: an empty list's, and the usage text's.
+    CharacterKeys characters(code_page, words.option_list, !words.prompt() || words.option_list.empty());
+    if (!front_end.open(words.option_list, words.prompt(), characters, &error)) {
         front_end.restore();
         return fail(front_end.name(), error);
     }

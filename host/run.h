@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/base_code_page.h"
+#include "host/character_keys.h"
 #include "host/mirrored_screen.h"
 #include "host/paced_keys.h"
 #include "host/run_code_page.h"
@@ -30,10 +31,10 @@ public:
     virtual const char *name() const = 0;
 
     // Opens the device and takes it over for the prompt: keys without echo, one at a time,
-    // each character typed made a byte by `code_page`, the run's. `listed`: the option list,
-    // whose characters are keys, control keys among them; `prompt`: three words, not the
-    // usage text. False, with a message, when it cannot.
-    virtual bool open(const std::string &listed, bool prompt, const RunCodePage &code_page, std::string *error) = 0;
+    // each character typed made a key by `characters`, over the run's code page. `listed`:
+    // the option list, whose characters are keys, control keys among them; `prompt`: three
+    // words, not the usage text. False, with a message, when it cannot.
+    virtual bool open(const std::string &listed, bool prompt, CharacterKeys &characters, std::string *error) = 0;
 
     // The window's size; false when it cannot be told (the screen is then 80 by 24).
     virtual bool window_size(unsigned *rows, unsigned *columns) = 0;

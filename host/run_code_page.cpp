@@ -1,6 +1,8 @@
 #include "host/run_code_page.h"
 
 #include "host/cp437.h"
+#include "host/graphemes.h"
+#include "host/normalisation.h"
 
 namespace host {
 
@@ -50,7 +52,27 @@ const std::bitset<128> &extended_key_codes()
 
 bool printable(uint32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && is_code_point(c); }
 
+bool is_blank_or_quote(uint32_t c) { return c == U' ' || c == U'\'' || c == U'"'; }
+
+bool is_ascii(std::u32string_view character) { return character.size() == 1 && character[0] < 0x80; }
+
 }  // namespace
+
+std::vector<std::u32string> tail_characters(std::u32string_view text)
+{
+    std::vector<std::u32string> characters;
+    size_t run = 0;  // where the text between blanks and quotes starts
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !is_blank_or_quote(text[at]))
+            continue;
+        for (std::u32string &c : split_characters(text.substr(run, at - run)))
+            characters.push_back(std::move(c));
+        if (at < text.size())
+            characters.emplace_back(1, text[at]);
+        run = at + 1;
+    }
+    return characters;
+}
 
 RunCodePage::RunCodePage(const BaseCodePage &base, std::u32string_view command_line)
 {
@@ -58,31 +80,45 @@ RunCodePage::RunCodePage(const BaseCodePage &base, std::u32string_view command_l
         uint32_t c = base.character_of((uint8_t)(0x80 + i));
         base_[i] = is_code_point(c) ? c : NO_CODE_POINT;
     }
+    // Characters equal to ASCII (a Kelvin sign is K) are ASCII, and need no code.
+    std::vector<std::u32string> line;
+    for (const std::u32string &c : tail_characters(command_line)) {
+        std::u32string decomposed = is_ascii(c) ? c : canonical_decomposition(c);
+        if (!is_ascii(decomposed))
+            line.push_back(std::move(decomposed));
+    }
+    if (line.empty())
+        return;
+    // The base's characters decomposed as the line's are, to compare them.
+    std::vector<std::u32string> decomposed(128);
+    for (int i = 0; i < 128; ++i)
+        if (base_[i] != NO_CODE_POINT)
+            decomposed[i] = canonical_decomposition(std::u32string(1, (char32_t)base_[i]));
     // The base's characters first, so that none of their codes goes to another.
     std::bitset<128> taken;
-    for (uint32_t c : command_line) {
-        int code = base_code(c);
-        if (code >= 0 && codes_.emplace(c, (uint8_t)code).second)
+    for (const std::u32string &c : line) {
+        int code = base_code(c, decomposed);
+        if (code >= 0 && byte_of_decomposed(c) < 0) {
+            codes_.push_back(Code{c, (uint8_t)code});
             taken.set(code - 0x80);
+        }
     }
-    for (uint32_t c : command_line)
-        if (c >= 0x80 && is_code_point(c) && !codes_.count(c))
+    for (const std::u32string &c : line)
+        if (byte_of_decomposed(c) < 0)
             assign(c, taken);
 }
 
-// The first byte from 80h that stands for the character; -1 for ASCII, which is itself.
-int RunCodePage::base_code(uint32_t character) const
+// The first byte from 80h that stands for the character; -1 where the base has none.
+int RunCodePage::base_code(const std::u32string &character, const std::vector<std::u32string> &base) const
 {
-    if (character < 0x80 || !is_code_point(character))
-        return -1;
     for (int i = 0; i < 128; ++i)
-        if (base_[i] == character)
+        if (!base[i].empty() && base[i] == character)
             return 0x80 + i;
     return -1;
 }
 
 // The lowest free code that no extended key reports, or failing that the lowest free one.
-void RunCodePage::assign(uint32_t character, std::bitset<128> &taken)
+void RunCodePage::assign(const std::u32string &character, std::bitset<128> &taken)
 {
     const std::bitset<128> &extended = extended_key_codes();
     for (bool give_away : {false, true}) {
@@ -91,24 +127,40 @@ void RunCodePage::assign(uint32_t character, std::bitset<128> &taken)
                 continue;
             taken.set(i);
             given_[i] = give_away;
-            codes_.emplace(character, (uint8_t)(0x80 + i));
+            codes_.push_back(Code{character, (uint8_t)(0x80 + i)});
             return;
         }
     }
 }
 
-int RunCodePage::byte_of(uint32_t character) const
+int RunCodePage::byte_of_decomposed(std::u32string_view character) const
 {
-    if (character < 0x80)
-        return (int)character;
-    auto found = codes_.find(character);
-    return found == codes_.end() ? -1 : found->second;
+    for (const Code &code : codes_)
+        if (code.character == character)
+            return code.byte;
+    return -1;
+}
+
+int RunCodePage::byte_of(std::u32string_view character) const
+{
+    if (is_ascii(character))
+        return (int)character[0];
+    if (character.empty())
+        return -1;
+    std::u32string decomposed = canonical_decomposition(character);
+    return is_ascii(decomposed) ? (int)decomposed[0] : byte_of_decomposed(decomposed);
+}
+
+int RunCodePage::byte_of(uint32_t code_point) const
+{
+    char32_t c = (char32_t)code_point;
+    return byte_of(std::u32string_view(&c, 1));
 }
 
 bool RunCodePage::bytes_of(std::u32string_view text, std::string *bytes) const
 {
     bytes->clear();
-    for (uint32_t c : text) {
+    for (const std::u32string &c : tail_characters(text)) {
         int byte = byte_of(c);
         if (byte < 0)
             return false;
@@ -117,12 +169,31 @@ bool RunCodePage::bytes_of(std::u32string_view text, std::string *bytes) const
     return true;
 }
 
-KeyPress RunCodePage::key_of(uint32_t typed, uint8_t modifiers, bool keypad) const
+std::u32string RunCodePage::character_of(uint8_t byte) const
 {
-    int byte = byte_of(typed);
+    if (byte < 0x80)
+        return std::u32string(1, (char32_t)byte);
+    for (const Code &code : codes_)
+        if (code.byte == byte)
+            return code.character;
+    return std::u32string();
+}
+
+KeyPress RunCodePage::key_for_byte(int byte, uint8_t modifiers, bool keypad)
+{
     if (byte < 0)
         return vpc::key_press(PcKey::Unmatched);
     return KeyPress{PcKey::Character, (uint8_t)byte, modifiers, keypad};
+}
+
+KeyPress RunCodePage::key_of(std::u32string_view typed, uint8_t modifiers, bool keypad) const
+{
+    return key_for_byte(byte_of(typed), modifiers, keypad);
+}
+
+KeyPress RunCodePage::key_of(uint32_t typed, uint8_t modifiers, bool keypad) const
+{
+    return key_for_byte(byte_of(typed), modifiers, keypad);
 }
 
 bool RunCodePage::given_away(KeyEvent keystroke) const

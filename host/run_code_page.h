@@ -3,42 +3,58 @@
 // code page starts from a base whose characters keep their DOS codes (F11 still matches à,
 // 85h, in code page 437), and gives each character of the command line that the base lacks
 // a free code of 80h or above. A key then matches only its own character, in any script.
+//
+// A character is what the user sees as one (host/graphemes.h): a flag, an emoji with its
+// skin tone or a letter with its accents is one character and one byte, and canonically
+// equivalent spellings (é, or e and U+0301) are one character.
 #ifndef MOLVEX_HOST_RUN_CODE_PAGE_H
 #define MOLVEX_HOST_RUN_CODE_PAGE_H
 
 #include <stdint.h>
 
 #include <bitset>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/base_code_page.h"
 #include "pc/virtual/key_translation.h"
 
 namespace host {
 
+// The characters of a command tail, in order. Blanks and quotes always stand alone, so that
+// a combining mark never joins them and the words are those the core reads; between them
+// the text is split into characters as the user sees them.
+std::vector<std::u32string> tail_characters(std::u32string_view text);
+
 class RunCodePage {
 public:
-    // The command line's characters as code points, all of them: numbers, blanks and quotes
-    // are ASCII and take no code. Codes are chosen so that none is a code the base gives a
-    // character of the command line and, while enough remain, none is an extended key's. A
-    // line of at most 126 characters, as a command tail holds, always fits; of a longer one,
-    // the characters past the last free code get none.
+    // The command line as code points, all of it: numbers, blanks and quotes are ASCII and
+    // take no code. Codes are chosen so that none is a code the base gives a character of
+    // the command line and, while enough remain, none is an extended key's. A line of at
+    // most 126 characters, as a command tail holds, always fits; of a longer one, the
+    // characters past the last free code get none.
     RunCodePage(const BaseCodePage &base, std::u32string_view command_line);
 
-    // The byte for a character of the command line: ASCII as itself, a base character as
-    // its base code, another as the code it was given. -1 for one not in the command line
-    // (or that found no free code).
-    int byte_of(uint32_t character) const;
-    // The bytes of a text made of the command line's characters (a word, the tail). False,
-    // at the first character that has no byte.
+    // The byte for a character of the command line, in any canonically equivalent spelling:
+    // ASCII as itself, a base character as its base code, another as the code it was given.
+    // -1 for one not in the command line (or that found no free code).
+    int byte_of(std::u32string_view character) const;
+    int byte_of(uint32_t code_point) const;
+    // The bytes of a text made of the command line's characters (a word, the tail), one a
+    // character. False, at the first character that has no byte.
     bool bytes_of(std::u32string_view text, std::string *bytes) const;
+    // The character a byte of the run stands for, canonically decomposed; empty for a byte
+    // from 80h that no character of the command line has.
+    std::u32string character_of(uint8_t byte) const;
 
-    // The key a typed character is. A character of the command line is its byte; ASCII is
-    // itself. Any other character, one of the base included, is the key that matches
-    // nothing: whatever byte it would borrow belongs to no character it could mean.
+    // The key a character typed is, when it is a character of the command line or ASCII:
+    // its byte. Any other, one of the base's included, is the key that matches nothing:
+    // whatever byte it would borrow belongs to no character it could mean.
+    vpc::KeyPress key_of(std::u32string_view typed, uint8_t modifiers = 0, bool keypad = false) const;
     vpc::KeyPress key_of(uint32_t typed, uint8_t modifiers = 0, bool keypad = false) const;
+    // The key for a byte of the run (from byte_of), with the modifiers held.
+    static vpc::KeyPress key_for_byte(int byte, uint8_t modifiers = 0, bool keypad = false);
 
     // Whether a keystroke is an extended key (character 00h or E0h) whose scan code went to
     // a character the base lacks: it would match that character, so it must match nothing.
@@ -53,12 +69,17 @@ public:
     uint32_t glyph_of(uint8_t byte) const;
 
 private:
-    int base_code(uint32_t character) const;
-    void assign(uint32_t character, std::bitset<128> &taken);
+    struct Code {
+        std::u32string character;  // canonically decomposed
+        uint8_t byte;
+    };
+    int base_code(const std::u32string &character, const std::vector<std::u32string> &base) const;
+    void assign(const std::u32string &character, std::bitset<128> &taken);
+    int byte_of_decomposed(std::u32string_view character) const;
 
-    uint32_t base_[128];                 // the base's character for each byte from 80h
-    std::map<uint32_t, uint8_t> codes_;  // each command-line character from 80h up: its byte
-    std::bitset<128> given_;             // codes from 80h given to a character the base lacks
+    uint32_t base_[128];       // the base's character for each byte from 80h
+    std::vector<Code> codes_;  // each command-line character from 80h up, and its byte
+    std::bitset<128> given_;   // codes from 80h given to a character the base lacks
 };
 
 }  // namespace host

@@ -15,6 +15,8 @@ namespace {
 
 const uint8_t ESC = 0x1B;
 
+bool printable_ascii(uint8_t c) { return c >= 0x20 && c < 0x7F; }
+
 // The modifier parameter of xterm's forms (CSI 1 ; 5 A): 1 + Shift 1, Alt 2, Ctrl 4.
 uint8_t modifier_parameter(const ControlSequence &sequence)
 {
@@ -90,18 +92,25 @@ bool KeyDecoder::find_report()
     return false;
 }
 
-bool KeyDecoder::next(KeyEvent *key, bool paused)
+KeyDecoder::Result KeyDecoder::next(KeyEvent *key, Input input)
 {
+    input_ = input;
     while (!bytes_.empty()) {
         size_t used = 1;
-        Step step = decode(key, &used, paused);
+        Step step = decode(key, &used);
         if (step == Step::Wait)
-            return false;
+            return need_;
         bytes_.erase(bytes_.begin(), bytes_.begin() + (long)used);
         if (step == Step::Key)
-            return true;
+            return Result::Key;
     }
-    return false;
+    return Result::Nothing;
+}
+
+KeyDecoder::Step KeyDecoder::wait(Result need)
+{
+    need_ = need;
+    return Step::Wait;
 }
 
 bool KeyDecoder::keystroke(const vpc::KeyPress &press, KeyEvent *key) const
@@ -123,34 +132,34 @@ bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
     }
 }
 
-KeyDecoder::Step KeyDecoder::decode(KeyEvent *key, size_t *used, bool paused)
+KeyDecoder::Step KeyDecoder::decode(KeyEvent *key, size_t *used)
 {
     uint8_t first = bytes_[0];
+    if (first >= 0x80 || printable_ascii(first))
+        return text(key, used);
+    if (characters_)
+        characters_->close();  // nothing typed after this key joins a character before it
     if (first == ESC)
-        return escape(key, used, paused);
-    if (first < 0x80) {
-        *used = 1;
-        return ascii_key(first, 0, key) ? Step::Key : Step::Skip;
-    }
-    return text(key, used, paused);
+        return escape(key, used);
+    *used = 1;
+    return ascii_key(first, 0, key) ? Step::Key : Step::Skip;
 }
 
-KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used, bool paused)
+KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used)
 {
     if (bytes_.size() == 1) {
-        if (!paused)
-            return Step::Wait;
+        if (!paused())
+            return wait(Result::NeedsSequence);
         *used = 1;
         return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
     }
     uint8_t second = bytes_[1];
     if (second == '[')
-        return bytes_.size() >= 3 && bytes_[2] == '[' ? linux_function_key(key, used, paused)
-                                                       : control_sequence(key, used, paused);
+        return bytes_.size() >= 3 && bytes_[2] == '[' ? linux_function_key(key, used) : control_sequence(key, used);
     if (second == 'O')
-        return single_shift(key, used, paused);
+        return single_shift(key, used);
     if (second >= 0x80)
-        return alt_text(key, used, paused);
+        return alt_text(key, used);
     *used = 1;
     if (second == ESC)  // Escape, then Escape or what follows on its own
         return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
@@ -167,12 +176,12 @@ KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifie
     return row && keystroke(vpc::key_press(row->key, row->modifiers | modifiers), key) ? Step::Key : Step::Skip;
 }
 
-KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool paused)
+KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used)
 {
     ControlSequence sequence = read_control_sequence(bytes_, 0);
     if (sequence.read == ControlSequence::Read::Partial) {
-        if (!paused)
-            return Step::Wait;
+        if (!paused())
+            return wait(Result::NeedsSequence);
         *used = bytes_.size();  // a sequence cut short: dropped
         return Step::Skip;
     }
@@ -189,11 +198,11 @@ KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used, bool 
 }
 
 // ESC [ [ and one letter: the Linux console's F1 to F5.
-KeyDecoder::Step KeyDecoder::linux_function_key(KeyEvent *key, size_t *used, bool paused)
+KeyDecoder::Step KeyDecoder::linux_function_key(KeyEvent *key, size_t *used)
 {
     if (bytes_.size() < 4) {
-        if (!paused)
-            return Step::Wait;
+        if (!paused())
+            return wait(Result::NeedsSequence);
         *used = bytes_.size();
         return Step::Skip;
     }
@@ -202,11 +211,11 @@ KeyDecoder::Step KeyDecoder::linux_function_key(KeyEvent *key, size_t *used, boo
 }
 
 // SS3 (ESC O) and one byte; ESC O alone, after a pause, is Alt+O.
-KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paused)
+KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used)
 {
     if (bytes_.size() < 3) {
-        if (!paused)
-            return Step::Wait;
+        if (!paused())
+            return wait(Result::NeedsSequence);
         *used = 2;
         return ascii_key('O', vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
     }
@@ -217,7 +226,7 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used, bool paus
 // The character of the UTF-8 sequence at bytes_[from]: Key with *c (NO_CODE_POINT for
 // bytes that make none) and *size, the bytes it takes; Wait for one still coming; Skip,
 // with *size, for one cut short by a pause.
-KeyDecoder::Step KeyDecoder::utf8_character(size_t from, bool paused, uint32_t *c, size_t *size) const
+KeyDecoder::Step KeyDecoder::utf8_character(size_t from, uint32_t *c, size_t *size)
 {
     uint8_t sequence[4];
     size_t have = bytes_.size() - from < 4 ? bytes_.size() - from : 4;
@@ -227,30 +236,135 @@ KeyDecoder::Step KeyDecoder::utf8_character(size_t from, bool paused, uint32_t *
     if (*size)
         return Step::Key;
     *size = have;
-    return paused ? Step::Skip : Step::Wait;
+    return paused() ? Step::Skip : wait(Result::NeedsSequence);
 }
 
-// A character beyond ASCII: its byte in the run's code page, or a key that matches nothing.
-KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used, bool paused) const
+// The code point at bytes_[at], as for utf8_character, a control byte among them; Skip
+// with *size 0 where no byte is waiting there.
+KeyDecoder::Step KeyDecoder::code_point_at(size_t at, uint32_t *c, size_t *size)
+{
+    if (at == bytes_.size()) {
+        *size = 0;
+        return input_ == Input::Coming ? wait(Result::NeedsWaiting) : Step::Skip;
+    }
+    if (bytes_[at] < 0x80) {
+        *c = bytes_[at];
+        *size = 1;
+        return Step::Key;
+    }
+    return utf8_character(at, c, size);
+}
+
+// The size of the key whose sequence starts at bytes_[from], decoded as on its own.
+KeyDecoder::Step KeyDecoder::whole_key(size_t from, size_t *size)
+{
+    KeyDecoder rest = *this;
+    rest.bytes_.erase(rest.bytes_.begin(), rest.bytes_.begin() + (long)from);
+    rest.characters_ = nullptr;
+    rest.reports_expected_ = 0;
+    KeyEvent unused;
+    *size = 1;
+    Step step = rest.decode(&unused, size);
+    if (step == Step::Wait)
+        return wait(rest.need_);
+    return step;
+}
+
+// The size of the character that starts at bytes_[from], as it is taken with an answer: its
+// first code point, and those waiting that it cannot do without (a flag's other half, the
+// emoji after a joiner), so that reading stops where the character is known to end. A
+// key's sequence is one too.
+KeyDecoder::Step KeyDecoder::whole_character(size_t from, size_t *size)
+{
+    if (bytes_[from] == ESC)
+        return whole_key(from, size);
+    uint32_t c;
+    size_t step_size;
+    Step step = code_point_at(from, &c, &step_size);
+    if (step == Step::Wait)
+        return step;
+    *size = step_size;
+    if (step != Step::Key || c == host::NO_CODE_POINT)
+        return Step::Skip;
+    host::CharacterBreaks breaks;
+    breaks.take(c);
+    while (breaks.awaits_more()) {
+        step = code_point_at(from + *size, &c, &step_size);
+        if (step == Step::Wait)
+            return step;
+        if (step != Step::Key || c == host::NO_CODE_POINT || !breaks.joins(c))
+            return Step::Skip;
+        breaks.take(c);
+        *size += step_size;
+    }
+    return Step::Skip;
+}
+
+// The code points waiting after an answer that extend it, while more of it is expected;
+// the first that does not is a character taken whole with the answer. `*at` moves past
+// all that is taken.
+KeyDecoder::Step KeyDecoder::read_on(host::CharacterKeys &typed, size_t *at)
+{
+    while (typed.answers() && typed.expects_more()) {
+        uint32_t c;
+        size_t size;
+        Step step = code_point_at(*at, &c, &size);
+        if (step == Step::Wait)
+            return step;
+        if (step != Step::Key)
+            break;  // nothing waiting, or a character cut short
+        if (c == host::NO_CODE_POINT || !typed.joins(c)) {
+            step = whole_character(*at, &size);
+            if (step == Step::Wait)
+                return step;
+            *at += size;
+            break;
+        }
+        typed.add(c);
+        *at += size;
+    }
+    return Step::Key;
+}
+
+// A character: its code points that make one, in the run's code page, or a key that
+// matches nothing. Bytes that make no character are such a key too: they still end a
+// wait for any key.
+KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used)
 {
     uint32_t c;
-    Step step = utf8_character(0, paused, &c, used);
-    if (step != Step::Key || c == host::NO_CODE_POINT)
-        return step == Step::Wait ? Step::Wait : Step::Skip;
-    return typed_key(c, 0, key) ? Step::Key : Step::Skip;
+    Step step = utf8_character(0, &c, used);
+    if (step == Step::Wait)
+        return step;
+    if (step != Step::Key || c == host::NO_CODE_POINT) {
+        if (characters_)
+            characters_->close();
+        return unmatched_key(key) ? Step::Key : Step::Skip;
+    }
+    if (!characters_)
+        return typed_key(c, 0, key) ? Step::Key : Step::Skip;
+    host::CharacterKeys typed = *characters_;
+    typed.type(c);
+    size_t at = *used;
+    if (read_on(typed, &at) == Step::Wait)
+        return Step::Wait;
+    *used = at;
+    *characters_ = typed;
+    return keystroke(characters_->key(), key) ? Step::Key : Step::Skip;
 }
 
 // ESC and a character beyond ASCII: Alt with it, for which the BIOS buffers no key unless
-// the character has one of its own, as on the Windows console. Bytes that make no
-// character leave the ESC alone, as Escape.
-KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used, bool paused) const
+// the character has one of its own, as on the Windows console. The whole character goes
+// with it. Bytes that make no character leave the ESC alone, as Escape.
+KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used)
 {
     uint32_t c;
     size_t size;
-    Step step = utf8_character(1, paused, &c, &size);
+    Step step = utf8_character(1, &c, &size);
     if (step == Step::Wait)
         return Step::Wait;
     if (step == Step::Key && c != host::NO_CODE_POINT) {
+        if (characters_ && whole_character(1, &size) == Step::Wait)
+            return Step::Wait;
         *used = 1 + size;
         return typed_key(c, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
     }
@@ -260,7 +374,11 @@ KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used, bool paused) 
 
 bool KeyDecoder::typed_key(uint32_t c, uint8_t modifiers, KeyEvent *key) const
 {
+    if (c < 0x80)
+        return ascii_key((uint8_t)c, modifiers, key);
     return keystroke(code_page_ ? code_page_->key_of(c, modifiers) : vpc::key_press(PcKey::Unmatched), key);
 }
+
+bool KeyDecoder::unmatched_key(KeyEvent *key) const { return keystroke(vpc::key_press(PcKey::Unmatched), key); }
 
 }  // namespace term

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "host/character_keys.h"
 #include "host/run_code_page.h"
 #include "pc/virtual/keyboard.h"
 #include "terminal/control_sequence.h"
@@ -19,9 +20,25 @@ class KeyDecoder {
 public:
     void feed(uint8_t byte) { bytes_.push_back(byte); }
 
-    // The next whole keystroke, if the bytes so far hold one. `paused` says no more bytes
-    // came for a while, so a lone ESC is the Escape key and not the start of a sequence.
-    bool next(vpc::KeyEvent *key, bool paused);
+    // What the reader knows of the bytes after those fed.
+    enum class Input {
+        Coming,  // more may be on their way
+        Idle,    // none is waiting now
+        Paused,  // none came for a while: a lone ESC is the Escape key, not a sequence's start
+    };
+    enum class Result {
+        Key,
+        Nothing,        // the bytes fed hold no key (they were a report, or nothing)
+        NeedsSequence,  // the rest of a sequence or a character is on its way: wait a moment
+        NeedsWaiting,   // more of a character may be waiting: feed what is, without waiting
+    };
+    // The next whole keystroke, if the bytes so far hold one.
+    Result next(vpc::KeyEvent *key, Input input);
+    // As above, with what came so far taken as all there is once `paused`.
+    bool next(vpc::KeyEvent *key, bool paused)
+    {
+        return next(key, paused ? Input::Paused : Input::Coming) == Result::Key;
+    }
 
     bool empty() const { return bytes_.empty(); }
 
@@ -31,6 +48,9 @@ public:
     // The run's code page, which makes each character typed a byte and each key the pair
     // this run sees. Without one, every character beyond ASCII matches nothing.
     void set_code_page(const host::RunCodePage *code_page) { code_page_ = code_page; }
+    // The characters typed, as the user sees them: with it, a character of several code
+    // points is one key, and an answer is read on where more of it is expected.
+    void set_characters(host::CharacterKeys *characters) { characters_ = characters; }
 
     // A position query (ESC [ 6 n) went out: its answer, ESC [ row ; col R, is a report
     // and not a key (Ctrl+F3 looks the same), whenever it comes.
@@ -44,15 +64,22 @@ public:
 
 private:
     enum class Step { Key, Skip, Wait };
-    Step decode(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step escape(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step control_sequence(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step linux_function_key(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step single_shift(vpc::KeyEvent *key, size_t *used, bool paused);
-    Step text(vpc::KeyEvent *key, size_t *used, bool paused) const;
-    Step alt_text(vpc::KeyEvent *key, size_t *used, bool paused) const;
-    Step utf8_character(size_t from, bool paused, uint32_t *c, size_t *size) const;
+    Step decode(vpc::KeyEvent *key, size_t *used);
+    Step escape(vpc::KeyEvent *key, size_t *used);
+    Step control_sequence(vpc::KeyEvent *key, size_t *used);
+    Step linux_function_key(vpc::KeyEvent *key, size_t *used);
+    Step single_shift(vpc::KeyEvent *key, size_t *used);
+    Step text(vpc::KeyEvent *key, size_t *used);
+    Step alt_text(vpc::KeyEvent *key, size_t *used);
+    Step read_on(host::CharacterKeys &typed, size_t *at);
+    Step whole_character(size_t from, size_t *size);
+    Step whole_key(size_t from, size_t *size);
+    Step code_point_at(size_t at, uint32_t *c, size_t *size);
+    Step utf8_character(size_t from, uint32_t *c, size_t *size);
+    Step wait(Result need);
+    bool paused() const { return input_ == Input::Paused; }
     bool typed_key(uint32_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
+    bool unmatched_key(vpc::KeyEvent *key) const;
     Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key) const;
     bool keystroke(const vpc::KeyPress &press, vpc::KeyEvent *key) const;
     bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
@@ -61,6 +88,9 @@ private:
     std::deque<uint8_t> bytes_;
     bool newline_is_enter_ = false;
     const host::RunCodePage *code_page_ = nullptr;
+    host::CharacterKeys *characters_ = nullptr;
+    Input input_ = Input::Coming;  // of the call being decoded
+    Result need_ = Result::Nothing;  // what a Wait step waits for
     unsigned reports_expected_ = 0;
     bool has_report_ = false;
     unsigned report_row_ = 0, report_col_ = 0;

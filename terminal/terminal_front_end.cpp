@@ -5,7 +5,7 @@
 
 namespace term {
 
-bool TerminalFrontEnd::open(const std::string &listed, bool prompt, const host::RunCodePage &code_page,
+bool TerminalFrontEnd::open(const std::string &listed, bool prompt, host::CharacterKeys &characters,
                             std::string *error)
 {
     if (!tty_.open(error))
@@ -16,7 +16,8 @@ bool TerminalFrontEnd::open(const std::string &listed, bool prompt, const host::
     if (!tty_.enter_raw(listed, error))
         return false;
     decoder_.set_newline_is_enter(tty_.cr_becomes_newline());
-    decoder_.set_code_page(&code_page);
+    decoder_.set_code_page(&characters.code_page());
+    decoder_.set_characters(&characters);
     return true;
 }
 

@@ -13,16 +13,24 @@ Tty::Input TerminalKeys::take_byte(int timeout_ms)
     return came;
 }
 
-// Bytes of a sequence still on their way get a moment, then the decoder decides.
+// Bytes of a sequence still on their way get a moment; more of a character is taken only
+// where it is already waiting. Then the decoder decides.
 TerminalKeys::Read TerminalKeys::decode_one_key(vpc::KeyEvent *key)
 {
-    while (!decoder_.next(key, false)) {
-        if (decoder_.empty())
-            return Read::Nothing;  // what came was an answer to a position query, or nothing of a key
-        if (take_byte(SEQUENCE_WAIT_MS) != Tty::Input::Byte)
-            return decoder_.next(key, true) ? Read::Key : Read::Nothing;
+    using Input = KeyDecoder::Input;
+    Input input = Input::Coming;
+    for (;;) {
+        switch (decoder_.next(key, input)) {
+        case KeyDecoder::Result::Key: return Read::Key;
+        case KeyDecoder::Result::Nothing: return Read::Nothing;  // an answer to a position query, or no key
+        case KeyDecoder::Result::NeedsSequence:
+            input = take_byte(SEQUENCE_WAIT_MS) == Tty::Input::Byte ? Input::Coming : Input::Paused;
+            break;
+        case KeyDecoder::Result::NeedsWaiting:
+            input = take_byte(0) == Tty::Input::Byte ? Input::Coming : Input::Idle;
+            break;
+        }
     }
-    return Read::Key;
 }
 
 TerminalKeys::Read TerminalKeys::read_key(vpc::KeyEvent *key, int timeout_ms)

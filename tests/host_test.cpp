@@ -81,9 +81,9 @@ public:
     FrontEnd(unsigned rows, unsigned columns, unsigned cursor_row) : window(rows, columns), cursor_row(cursor_row) {}
 
     const char *name() const override { return "test"; }
-    bool open(const std::string &, bool, const host::RunCodePage &code_page, std::string *error) override
+    bool open(const std::string &, bool, host::CharacterKeys &characters, std::string *error) override
     {
-        keyboard.code_page = &code_page;
+        keyboard.code_page = &characters.code_page();
         *error = "cannot open";
         return opens;
     }
@@ -243,6 +243,22 @@ TEST(HostRun, TheTailHoldsAtMost126Characters)
     std::u32string cr = U" 5 5 a\rb";
     EXPECT_FALSE(host::tail_of(host::RunCodePage(base, cr), cr, &tail, &error));
     EXPECT_EQ(error, "the command line cannot hold a carriage return");
+}
+
+// A flag is two code points and one character: 121 of them fit, as 121 letters do.
+TEST(HostRun, TheTailCountsCharactersAsTheUserSeesThem)
+{
+    std::u32string flags;
+    for (int i = 0; i < 121; ++i)
+        flags += i % 2 ? U"\U0001F1E9\U0001F1EA" : U"\U0001F1EA\U0001F1F8";
+    std::u32string most = U" 5 5 " + flags;
+    std::string tail, error;
+    host::CodePage437 base;
+    EXPECT_TRUE(host::tail_of(host::RunCodePage(base, most), most, &tail, &error)) << error;
+    EXPECT_EQ(tail.size(), 126u);
+    std::u32string over = most + U"\U0001F1EB\U0001F1F7";
+    EXPECT_FALSE(host::tail_of(host::RunCodePage(base, over), over, &tail, &error));
+    EXPECT_EQ(error, "the command line is 127 characters long; it holds at most 126");
 }
 
 // A peek with no key waits until just past the next second, and the peek after it does

@@ -1,10 +1,12 @@
 // The Windows console's key records and command line, on records and lines the test makes,
 // with glibc's iconv standing in for the console's code page.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/iconv_code_page.h"
+#include "host/character_keys.h"
 #include "host/run_code_page.h"
 #include "windows/command_line.h"
 #include "windows/key_records.h"
@@ -42,9 +44,10 @@ TEST_P(ConsoleRecords, GiveThePcKeystroke)
 {
     IconvCodePage base(GetParam().code_page);
     host::RunCodePage code_page(base, GetParam().command_line);
+    host::CharacterKeys characters(code_page, "", false);
     host::Utf16Joiner joiner;
     vpc::KeyEvent keystroke = {0xAA, 0xAA};
-    bool taken = win::keystroke_of(GetParam().record, code_page, joiner, &keystroke);
+    bool taken = win::keystroke_of(GetParam().record, characters, joiner, nullptr, &keystroke);
     ASSERT_EQ(taken, GetParam().pair != NOTHING);
     if (taken)
         EXPECT_EQ(keystroke.pair(), (uint16_t)GetParam().pair);
@@ -125,17 +128,91 @@ TEST(WindowsConsoleRecords, ACharacterOfTwoUnitsIsOneKey)
 {
     IconvCodePage base(437);
     host::RunCodePage code_page(base, U" 1 1 \U0001F44D\U0001F44E");
+    host::CharacterKeys characters(code_page, "", false);
     host::Utf16Joiner joiner;
     vpc::KeyEvent keystroke;
-    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), code_page, joiner, &keystroke));
-    ASSERT_TRUE(win::keystroke_of(key(0, u'\xdc4e'), code_page, joiner, &keystroke));
+    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), characters, joiner, nullptr, &keystroke));
+    ASSERT_TRUE(win::keystroke_of(key(0, u'\xdc4e'), characters, joiner, nullptr, &keystroke));
     EXPECT_EQ(keystroke.character, code_page.byte_of(U'\U0001F44E'));
     EXPECT_NE(keystroke.character, code_page.byte_of(U'\U0001F44D'));
     // A lone half, then a character: the character is the key.
-    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), code_page, joiner, &keystroke));
-    ASSERT_TRUE(win::keystroke_of(key(0, u'y'), code_page, joiner, &keystroke));
+    EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), characters, joiner, nullptr, &keystroke));
+    ASSERT_TRUE(win::keystroke_of(key(0, u'y'), characters, joiner, nullptr, &keystroke));
     EXPECT_EQ(keystroke.character, 'y');
 }
+
+// Records queued after the one read, as the console holds them: looked at, and taken only
+// when the mapping says so.
+class Queue : public win::QueuedRecords {
+public:
+    explicit Queue(std::vector<KeyRecord> records) : records(std::move(records)) {}
+    bool look(size_t index, KeyRecord *record) override
+    {
+        if (index >= records.size())
+            return false;
+        *record = records[index];
+        return true;
+    }
+    void take(size_t count) override { records.erase(records.begin(), records.begin() + (long)count); }
+
+    std::vector<KeyRecord> records;
+};
+
+// A character as its key records: each UTF-16 unit pressed and let go.
+std::vector<KeyRecord> typed(std::u16string_view units)
+{
+    std::vector<KeyRecord> records;
+    for (char16_t unit : units) {
+        records.push_back(key(0, unit));
+        records.push_back(released(key(0, unit)));
+    }
+    return records;
+}
+
+struct QueuedCase {
+    const char *name;
+    const char32_t *options;
+    const char16_t *typed;  // in the console's queue, all at once
+    int position;           // of the first key read, in the list; 0 for none
+    size_t left;            // the records still queued after it
+};
+
+class QueuedCharacters : public testing::TestWithParam<QueuedCase> {};
+
+TEST_P(QueuedCharacters, AreTakenWholeAndNothingAfterThem)
+{
+    IconvCodePage base(437);
+    std::u32string line = std::u32string(U" 5 5 ") + GetParam().options;
+    host::RunCodePage code_page(base, line);
+    std::string listed;
+    ASSERT_TRUE(code_page.bytes_of(GetParam().options, &listed));
+    host::CharacterKeys characters(code_page, listed, false);
+    host::Utf16Joiner joiner;
+    Queue queue(typed(GetParam().typed));
+    vpc::KeyEvent keystroke;
+    bool found = false;
+    while (!found && !queue.records.empty()) {
+        KeyRecord first = queue.records.front();
+        queue.take(1);
+        found = win::keystroke_of(first, characters, joiner, &queue, &keystroke);
+    }
+    ASSERT_TRUE(found);
+    size_t at = listed.find((char)keystroke.character);
+    EXPECT_EQ(at == std::string::npos ? 0 : (int)at + 1, GetParam().position);
+    EXPECT_EQ(queue.records.size(), GetParam().left);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Windows, QueuedCharacters, testing::Values(
+    QueuedCase{"AFlag", U"\U0001F1E9\U0001F1EA\U0001F1EA\U0001F1F8", u"\U0001F1EA\U0001F1F8", 2, 1},
+    QueuedCase{"ASkinTone", U"\U0001F44D\U0001F3FD\U0001F44E\U0001F3FD", u"\U0001F44E\U0001F3FD", 2, 1},
+    QueuedCase{"ASkinToneOnAPlainEmoji", U"\U0001F44D\U0001F44E", u"\U0001F44E\U0001F3FD", 2, 1},
+    QueuedCase{"ALetterAndItsAccent", U"ea" U"e\u0301", u"e\u0301", 3, 1},
+    // The release of the last unit taken stays queued, and what was typed next.
+    QueuedCase{"WhatFollowsStays", U"\U0001F44D", u"\U0001F44Dxy", 1, 5},
+    QueuedCase{"AMarkAfterAnAnswerIsPartOfIt", U"a", u"a\u0301", 0, 1}),
+    [](const testing::TestParamInfo<QueuedCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WindowsCommandLine, GivesTheTailsCharacters)
 {

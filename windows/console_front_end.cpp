@@ -2,9 +2,9 @@
 
 namespace win {
 
-bool ConsoleFrontEnd::open(const std::string &listed, bool, const host::RunCodePage &code_page, std::string *error)
+bool ConsoleFrontEnd::open(const std::string &listed, bool, host::CharacterKeys &characters, std::string *error)
 {
-    keys_.set_code_page(&code_page);
+    keys_.set_characters(&characters);
     if (!console_.open(error) || !console_.enter_raw(listed.find('\x03') != std::string::npos, error))
         return false;
     if (!console_window(console_.output(), &window_, &cursor_)) {

@@ -12,6 +12,44 @@ KeyRecord key_record(const KEY_EVENT_RECORD &event)
                      (char16_t)event.uChar.UnicodeChar, event.dwControlKeyState};
 }
 
+// The console's queued input, looked at without taking it: what PeekConsoleInputW sees.
+class ConsoleQueue : public QueuedRecords {
+public:
+    explicit ConsoleQueue(HANDLE input) : input_(input) {}
+
+    bool look(size_t index, KeyRecord *record) override
+    {
+        if (index >= seen_ && !peek(index + 1))
+            return false;
+        const INPUT_RECORD &r = records_[index];
+        *record = r.EventType == KEY_EVENT ? key_record(r.Event.KeyEvent) : KeyRecord{false, 0, 0, 0, 0};
+        return true;
+    }
+    void take(size_t count) override
+    {
+        DWORD read = 0;
+        ReadConsoleInputW(input_, records_, (DWORD)count, &read);
+        seen_ = 0;
+    }
+
+private:
+    // A character's records come together: a few dozen hold any one a keyboard sends.
+    static constexpr size_t MOST = 64;
+
+    bool peek(size_t wanted)
+    {
+        DWORD count = 0;
+        if (wanted > MOST || !PeekConsoleInputW(input_, records_, (DWORD)MOST, &count))
+            return false;
+        seen_ = count;
+        return wanted <= seen_;
+    }
+
+    HANDLE input_;
+    INPUT_RECORD records_[MOST];
+    size_t seen_ = 0;
+};
+
 }  // namespace
 
 // One record at a time, so that keys typed after the one taken stay in the console's
@@ -24,7 +62,9 @@ ConsoleKeys::Read ConsoleKeys::read_waiting_records(vpc::KeyEvent *key)
         DWORD read = 0;
         if (!ReadConsoleInputW(console_.input(), &record, 1, &read) || read != 1)
             return Read::Gone;
-        if (record.EventType == KEY_EVENT && keystroke_of(key_record(record.Event.KeyEvent), *code_page_, joiner_, key))
+        ConsoleQueue queued(console_.input());
+        if (record.EventType == KEY_EVENT &&
+            keystroke_of(key_record(record.Event.KeyEvent), *characters_, joiner_, &queued, key))
             return Read::Key;
     }
     return Read::Nothing;

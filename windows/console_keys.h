@@ -3,7 +3,7 @@
 #define MOLVEX_WINDOWS_CONSOLE_KEYS_H
 
 #include "host/paced_keys.h"
-#include "host/run_code_page.h"
+#include "host/character_keys.h"
 #include "host/unicode.h"
 #include "windows/console.h"
 
@@ -13,8 +13,8 @@ class ConsoleKeys : public host::KeyDevice {
 public:
     explicit ConsoleKeys(Console &console) : console_(console) {}
 
-    // The run's code page, which makes each character typed a byte: set before any read.
-    void set_code_page(const host::RunCodePage *code_page) { code_page_ = code_page; }
+    // The characters typed as keys, over the run's code page: set before any read.
+    void set_characters(host::CharacterKeys *characters) { characters_ = characters; }
 
     // The wait sleeps on the input handle, so that the program's polling waits in the system.
     Read read_key(vpc::KeyEvent *key, int timeout_ms) override;
@@ -25,7 +25,7 @@ private:
     Read read_waiting_records(vpc::KeyEvent *key);
 
     Console &console_;
-    const host::RunCodePage *code_page_ = nullptr;
+    host::CharacterKeys *characters_ = nullptr;
     host::Utf16Joiner joiner_;  // a character that comes as two records
 };
 

@@ -77,36 +77,95 @@ bool named_key(const KeyRecord &r, PcKey *key)
     return editing_key(v, key);
 }
 
-// The character a record types, in the run's code page; nothing yet for the first unit of
-// a surrogate pair.
-bool character_of(char16_t unit, uint8_t modifiers, bool keypad, const host::RunCodePage &code_page,
-                  host::Utf16Joiner &joiner, KeyPress *press)
+// The UTF-16 unit a record types as a character: a key pressed that is no named key, or the
+// character typed as Alt and its keypad code, which comes as Alt is let go. 0 for none.
+char16_t typed_unit(const KeyRecord &r)
 {
-    uint32_t characters[2];
-    size_t count = joiner.take(unit, characters);
+    if (!r.key_down)
+        return r.virtual_key == vk::Menu ? r.character : 0;
+    PcKey unused;
+    if (modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel || named_key(r, &unused))
+        return 0;
+    return r.character;
+}
+
+// The next code point queued from `*index` on, passing over released keys and records of
+// other kinds; *index moves past the records it takes. False at the first keystroke that
+// types no character (it ends the character) or past the last queued record.
+bool next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
+{
+    host::Utf16Joiner joiner;
+    KeyRecord r;
+    while (queued.look((*index)++, &r)) {
+        char16_t unit = typed_unit(r);
+        if (!unit) {
+            if (r.key_down)
+                return false;
+            continue;
+        }
+        uint32_t characters[2];
+        size_t count = joiner.take(unit, characters);
+        if (count) {
+            *c = characters[count - 1];
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes the code points queued that extend the character typed, and nothing else.
+void take_queued_extenders(host::CharacterKeys &characters, QueuedRecords &queued)
+{
+    size_t taken = 0, index = 0;
+    uint32_t c;
+    while (next_queued_code_point(queued, &index, &c) && c != host::NO_CODE_POINT && characters.joins(c)) {
+        characters.add(c);
+        taken = index;
+    }
+    if (taken)
+        queued.take(taken);
+}
+
+// The character a record types, as a key; nothing yet for the first unit of a surrogate
+// pair.
+bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::CharacterKeys &characters,
+                  host::Utf16Joiner &joiner, QueuedRecords *queued, KeyPress *press)
+{
+    uint32_t typed[2];
+    size_t count = joiner.take(unit, typed);
     if (count == 0)
         return false;
     // Of a lone surrogate and the unit after it, the later is the key.
-    *press = code_page.key_of(characters[count - 1], modifiers, keypad);
+    uint32_t c = typed[count - 1];
+    if (c == host::NO_CODE_POINT) {
+        characters.close();
+        *press = vpc::key_press(PcKey::Unmatched);
+        return true;
+    }
+    characters.type(c);
+    if (queued)
+        take_queued_extenders(characters, *queued);
+    *press = characters.key(modifiers, keypad);
     return true;
 }
 
 }  // namespace
 
-bool key_press_of(const KeyRecord &r, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
-                  KeyPress *press)
+bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+                  QueuedRecords *queued, KeyPress *press)
 {
     if (!r.key_down) {
         // A character typed as Alt and its code on the keypad comes as Alt is let go.
         if (r.virtual_key != vk::Menu || r.character == 0)
             return false;
-        return character_of(r.character, 0, false, code_page, joiner, press);
+        return character_of(r.character, 0, false, characters, joiner, queued, press);
     }
     if (modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel)
         return false;  // Ctrl+Break reaches the program as a control event
     uint8_t modifiers = modifiers_of(r.control_state);
     PcKey key;
     if (named_key(r, &key)) {
+        characters.close();
         // With Alt, a keypad key would build a character code, which the console does
         // itself: such a record is the grey key (wine marks none as ENHANCED_KEY).
         bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
@@ -119,14 +178,15 @@ bool key_press_of(const KeyRecord &r, const host::RunCodePage &code_page, host::
     // AltGr comes as Ctrl+Alt with the character it types: that character is the key.
     bool alt = (modifiers & vpc::HELD_ALT) && !(modifiers & vpc::HELD_CTRL);
     bool keypad = (r.virtual_key >= vk::Numpad0 && r.virtual_key <= vk::Numpad9) || r.virtual_key == vk::Decimal;
-    return character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, code_page, joiner, press);
+    return character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, characters, joiner, queued, press);
 }
 
-bool keystroke_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
-                  vpc::KeyEvent *keystroke)
+bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+                  QueuedRecords *queued, vpc::KeyEvent *keystroke)
 {
     vpc::KeyPress press;
-    return key_press_of(record, code_page, joiner, &press) && code_page.keystroke_of(press, keystroke);
+    return key_press_of(record, characters, joiner, queued, &press) &&
+           characters.code_page().keystroke_of(press, keystroke);
 }
 
 }  // namespace win

@@ -6,7 +6,9 @@
 
 #include <stdint.h>
 
-#include "host/run_code_page.h"
+#include <stddef.h>
+
+#include "host/character_keys.h"
 #include "host/unicode.h"
 #include "pc/virtual/key_translation.h"
 
@@ -41,17 +43,30 @@ enum : uint32_t {
 };
 }
 
-// The key a record stands for, its character made a byte by the run's code page; false for
-// a record that is no keystroke of its own: a key released, a key that is only Shift,
-// Ctrl, Alt, Windows or a lock, or the first half of a character that takes two UTF-16
-// units (two records), which `joiner` keeps for the record after it.
-bool key_press_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
-                  vpc::KeyPress *press);
+// The records queued after the one being read. The console's input can be looked at
+// without taking it, so a character typed as several records (a flag, an emoji with its
+// skin tone, a letter and its accent) is taken whole, and nothing after it.
+class QueuedRecords {
+public:
+    virtual ~QueuedRecords() = default;
+    // The record `index` places after the one being read; false past the last queued.
+    virtual bool look(size_t index, KeyRecord *record) = 0;
+    // Takes the first `count` of them.
+    virtual void take(size_t count) = 0;
+};
+
+// The key a record stands for, its character made a key by `characters` (with each code
+// point queued that extends it, taken from `queued`, which may be null); false for a
+// record that is no keystroke of its own: a key released, a key that is only Shift, Ctrl,
+// Alt, Windows or a lock, or the first half of a character that takes two UTF-16 units
+// (two records), which `joiner` keeps for the record after it.
+bool key_press_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+                  QueuedRecords *queued, vpc::KeyPress *press);
 
 // The pair the PC's BIOS would buffer for the record, as the run sees it; false when it
 // buffers none.
-bool keystroke_of(const KeyRecord &record, const host::RunCodePage &code_page, host::Utf16Joiner &joiner,
-                  vpc::KeyEvent *keystroke);
+bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+                  QueuedRecords *queued, vpc::KeyEvent *keystroke);
 
 }  // namespace win
 

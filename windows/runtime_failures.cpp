@@ -26,6 +26,7 @@ namespace __gnu_cxx {
 namespace std {
 
 [[noreturn]] void __throw_bad_alloc() { fail("MOLVEX: out of memory\n"); }
+[[noreturn]] void __throw_bad_array_new_length() { fail("MOLVEX: out of memory\n"); }
 [[noreturn]] void __throw_length_error(const char *) { fail("MOLVEX: out of memory\n"); }
 [[noreturn]] void __throw_out_of_range_fmt(const char *, ...) { fail("MOLVEX: an index out of range\n"); }
 

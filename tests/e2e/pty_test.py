@@ -48,13 +48,23 @@ def input_typed_after_the_answer_reaches_the_next_reader_as_typed(molvex):
     """Enter typed ahead is a line end for the next reader, as after `read -rsn1`: the
     terminal's CR to NL stays on while the prompt waits. The read has no time limit, so a
     CR left as it came would keep it waiting. A key of several UTF-8 bytes takes them all
-    and no more: the letters typed in the same burst after it are the reader's."""
+    and no more: the letters typed in the same burst after it are the reader's. An emoji is
+    read on, so what is typed with it in the same burst goes with it: here, the line comes
+    after a moment, as a person types it."""
     for options, typed, code, wanted in (("12", "1bob\r", 1, "name=[bob]"), ("12", "1\r", 1, "name=[]"),
-                                         ("дн", "нпривет\r", 2, "name=[привет]")):
+                                         ("дн", "нпривет\r", 2, "name=[привет]"),
+                                         # a flag and a skin tone are taken whole, and no more
+                                         ("🇩🇪🇫🇷🇪🇸", "🇪🇸\r", 3, "name=[]"), ("👍👎", ("👎🏽", "bob\r"), 2, "name=[bob]"),
+                                         # a mark after an answer nothing reads on is the reader's
+                                         ("a", "a\u0301b\r", 1, "name=[\u0301b]"),
+                                         # an answer read on takes the one character after it
+                                         ("eé", "ebob\r", 1, "name=[ob]")):
         command = quoted(molvex, "5", "5", options) + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
         with PtySession(command) as s:
             started(s, molvex, "5", "5", options)
-            s.type(typed)
+            for burst in typed if isinstance(typed, tuple) else (typed,):  # a moment between bursts
+                s.type(burst)
+                time.sleep(0.3)
             s.finish_with(code, typed)
             assert wanted.encode() in s.output, (typed, s.output.decode(errors="replace"))
 
@@ -146,7 +156,9 @@ def listed_control_characters_are_keys(molvex):
 
 
 def any_key_ends_an_any_key_wait(molvex):
-    for words, key, wanted in ((("1", "1", ""), "€", 0), (("1", "2"), "д", 255)):
+    # A byte that is no UTF-8 (a Latin-1 terminal's ä) is a key too.
+    for words, key, wanted in ((("1", "1", ""), "€", 0), (("1", "2"), "д", 255), (("1", "1", ""), b"\xe4", 0),
+                               (("1", "2"), b"\xe4", 255)):
         with PtySession(quoted(molvex, *words)) as s:
             started(s, molvex, *words)
             s.type(key)

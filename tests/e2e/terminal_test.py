@@ -70,6 +70,18 @@ CHARACTER_CASES = [
     CharacterCase("emoji_of_four_utf8_bytes_are_options", "👍👎", ["👌"], "👎", 2),
     CharacterCase("a_character_not_listed_matches_nothing", "дн", ["ж", CODE_PAGE_437_FROM_80H], "н", 2),
     CharacterCase("a_list_of_121_cyrillic_letters_fits", CYRILLIC_121, EXTENDED_FROM_80H, CYRILLIC_121[-1], 121),
+    # A character is what the user sees as one, however many code points make it.
+    CharacterCase("a_flag_is_one_option", "🇩🇪🇫🇷🇪🇸", ["x"], "🇪🇸", 3),
+    CharacterCase("an_emoji_with_its_skin_tone_is_one_option", "👍🏽👎🏽", [], "👎🏽", 2),
+    CharacterCase("a_skin_tone_typed_on_a_plain_emoji", "👍👎", [], "👎🏽", 2),
+    CharacterCase("another_skin_tone_is_the_same_emoji", "👍🏽👎🏽", [], "👍🏿", 1),
+    CharacterCase("a_variation_selector_typed_on_a_plain_symbol", "✔✖", [], "✖️", 2),
+    CharacterCase("a_keycap_is_one_option", "1️⃣2️⃣", ["2"], "2️⃣", 2),
+    CharacterCase("a_family_of_joined_emoji_is_one_option", "👨‍👩‍👧x", [], "x", 2),
+    CharacterCase("a_letter_and_its_accent_is_the_accented_letter", "ea" + "e\u0301", ["\u00ea"], "\u00e9", 3),
+    # An accent typed after a letter that matched nothing joins it, as a dead key would.
+    CharacterCase("an_accent_typed_after_its_letter_joins_it", "a" + "e\u0301", ["e"], "\u0301", 2),
+    CharacterCase("121_flags_fit", "🇪🇸" * 120 + "🇩🇪", ["x"], "🇩🇪", 121),
 ]
 
 
@@ -265,7 +277,8 @@ def words_a_dos_tail_cannot_hold_are_refused(molvex):
                             (["1", "1", "x" * 300], "holds at most 126"),
                             # " 1 1 " and 122 options: one character more than a DOS tail holds.
                             (["1", "1", "x" * 122], "the command line is 127 characters long; it holds at most 126"),
-                            (["1", "1", CYRILLIC_121 + "\u0479"], "the command line is 127 characters long")):
+                            (["1", "1", CYRILLIC_121 + "\u0479"], "the command line is 127 characters long"),
+                            (["1", "1", "🇪🇸" * 122], "the command line is 127 characters long")):
         result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)
         assert result.returncode == 255, result.returncode

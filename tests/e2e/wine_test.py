@@ -88,6 +88,13 @@ CODE_PAGE_CASES = [CodePageCase("a_umlaut_under_code_page_%d" % cp, cp, "jnä", 
     # Characters beyond the 16 bits of UTF-16: surrogate pairs in the command line, and two
     # key records for one key. 👌 shares its first surrogate with both.
     CodePageCase("emoji_under_code_page_65001", 65001, "👍👎", ["👌"], "👎", 2),
+    # A character is what the user sees as one: its key records are taken together.
+    CodePageCase("a_flag_under_code_page_65001", 65001, "🇩🇪🇫🇷🇪🇸", [], "🇪🇸", 3),
+    CodePageCase("a_skin_tone_under_code_page_65001", 65001, "👍🏽👎🏽", [], "👎🏽", 2),
+    CodePageCase("a_skin_tone_on_a_plain_emoji_under_code_page_65001", 65001, "👍👎", [], "👎🏽", 2),
+    CodePageCase("a_keycap_under_code_page_65001", 65001, "1️⃣2️⃣", ["2"], "2️⃣", 2),
+    CodePageCase("a_family_under_code_page_65001", 65001, "👨‍👩‍👧x", [], "x", 2),
+    CodePageCase("a_decomposed_e_acute_under_code_page_850", 850, "ea" + "e\u0301", [], "é", 3),
 ]
 
 

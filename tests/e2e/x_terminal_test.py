@@ -28,6 +28,12 @@ ST_KEYS = [("delete", "Delete", 6), ("insert", "Insert", 7), ("ctrl_delete", "ct
 # in a UTF-8 locale, sends the letter's UTF-8.
 CYRILLIC = "дн"
 CYRILLIC_KEYS = [("cyrillic_en", "Cyrillic_en", 2)]
+# Characters of several code points, typed a code point a key (each keysym's character, sent
+# by the terminal on its own): a flag's halves, an emoji and its skin tone, a letter and then
+# its accent. Each is the one character the list holds.
+CHARACTER_KEYS = [("flag", "U1F1EA U1F1F8", 3, "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EA\U0001F1F8"),
+                  ("skin_tone", "U1F44E U1F3FD", 2, "\U0001F44D\U0001F3FD\U0001F44E\U0001F3FD"),
+                  ("letter_then_accent", "e U0301", 2, "ae\u0301")]
 # Each terminal: its command with an 80x24 window, and the keys typed into it.
 TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometry 80x24", KEYS),
              ("st", "st -g 80x24", KEYS + ST_KEYS)]
@@ -57,7 +63,8 @@ def case(terminal, program, name, key, wanted, options=LIST):
 
 
 CASES = [case(t, p, n, k, w) for t, p, keys in TERMINALS for n, k, w in keys] + \
-    [case(t, p, n, k, w, CYRILLIC) for t, p, _ in TERMINALS for n, k, w in CYRILLIC_KEYS]
+    [case(t, p, n, k, w, CYRILLIC) for t, p, _ in TERMINALS for n, k, w in CYRILLIC_KEYS] + \
+    [case(t, p, n, k, w, o) for t, p, _ in TERMINALS for n, k, w, o in CHARACTER_KEYS]
 MOLVEX = None
 
 

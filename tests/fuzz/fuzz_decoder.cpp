@@ -7,8 +7,12 @@
 // listed character or a byte below 80h, and no extended key's code that went to a listed
 // character comes out.
 //
+// Settings 08h types characters of several code points instead (type_characters below):
+// a count byte, that many pairs of bytes each a listed character, then pairs each a
+// character typed, all in one burst.
+//
 // The input is a byte of settings (01h NL is Enter; 02h a list follows; 04h chunks are
-// characters, not bytes), a list if asked for (a count byte, then that many pairs of bytes,
+// characters, not bytes; 08h characters of several code points), a list if asked for (a count byte, then that many pairs of bytes,
 // each a character), then chunks, each a header byte and up to 31 bytes typed: the header's
 // low five bits are the count, 20h a pause after the chunk, 40h a report sent after it,
 // expected when 80h is set too (and looked for among the bytes not yet decoded, as the
@@ -17,11 +21,15 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "host/base_code_page.h"
+#include "host/character_keys.h"
+#include "host/graphemes.h"
 #include "host/run_code_page.h"
 #include "host/unicode.h"
 #include "terminal/key_decoder.h"
@@ -89,7 +97,7 @@ void require_run_keys(const std::vector<uint16_t> &keys, const host::RunCodePage
         if (key.character < 0x80 || (key.character == 0xE0 && key.scan))  // ASCII, or a grey key
             continue;
         bool listed = false;
-        for (char32_t c : line)
+        for (const std::u32string &c : host::tail_characters(line))
             listed = listed || code_page.byte_of(c) == key.character;
         require(listed);
     }
@@ -102,10 +110,136 @@ std::string report_for(uint8_t header)
     return text;
 }
 
+// Characters of several code points, as keyboards send them: the emoji sequences of
+// Unicode's emoji-test.txt where it is installed, flags and keycaps, letters with marks.
+std::vector<std::u32string> &sequences()
+{
+    static std::vector<std::u32string> found = {
+        U"\U0001F1EA\U0001F1F8", U"\U0001F44D\U0001F3FD", U"1\uFE0F\u20E3", U"e\u0301", U"\u0915\u093F",
+        U"\U0001F468\u200D\U0001F469\u200D\U0001F467", U"\u2716\uFE0F", U"\u1112\u1161\u11AB"};
+    return found;
+}
+
+void read_emoji_test(const char *path)
+{
+    FILE *file = fopen(path, "r");
+    if (!file)
+        return;
+    char line[512];
+    while (fgets(line, sizeof line, file)) {
+        if (line[0] == '#' || !strstr(line, "; fully-qualified"))
+            continue;
+        std::u32string sequence;
+        for (char *at = line; *at && *at != ';';) {
+            char *end;
+            unsigned long c = strtoul(at, &end, 16);
+            if (end == at)
+                break;
+            sequence += (char32_t)c;
+            at = end;
+        }
+        if (!sequence.empty())
+            sequences().push_back(sequence);
+    }
+    fclose(file);
+}
+
+// One character from two bytes: a sequence, or a letter with up to three combining marks.
+std::u32string character_from(uint8_t a, uint8_t b)
+{
+    if (a & 0x80)
+        return sequences()[((size_t)(a & 0x7F) << 8 | b) % sequences().size()];
+    std::u32string c(1, (char32_t)(U'a' + a % 26));
+    for (unsigned i = 0; i < (unsigned)(b & 3); ++i)
+        c += (char32_t)(0x300 + (b >> 2) % 0x70);
+    return c;
+}
+
+// As the terminal front end reads a key: a byte, then more only while the decoder asks.
+bool read_key(term::KeyDecoder &decoder, const std::string &typed, size_t *read, vpc::KeyEvent *key)
+{
+    auto take_byte = [&]() {
+        if (*read == typed.size())
+            return false;
+        decoder.feed((uint8_t)typed[(*read)++]);
+        return true;
+    };
+    using Input = term::KeyDecoder::Input;
+    using Result = term::KeyDecoder::Result;
+    if (decoder.empty() && !take_byte())
+        return false;
+    for (Input input = Input::Coming;;) {
+        switch (decoder.next(key, input)) {
+        case Result::Key: return true;
+        case Result::Nothing: return false;
+        case Result::NeedsSequence: input = take_byte() ? Input::Coming : Input::Paused; break;
+        case Result::NeedsWaiting: input = take_byte() ? Input::Coming : Input::Idle; break;
+        }
+    }
+}
+
+// Characters typed in one burst against a list of such characters, read until the answer.
+// Where the answer read on, what it took ends where a character ends: none is split.
+// Elsewhere what it took ends with the answer itself, and the rest is the next reader's.
+void type_characters(const uint8_t *data, size_t size)
+{
+    size_t count = size ? data[0] % 8 : 0, at = 1;
+    std::u32string options;
+    for (; count && at + 1 < size; --count, at += 2)
+        options += character_from(data[at], data[at + 1]);
+    std::u32string typed_points;
+    for (; at + 1 < size; at += 2)
+        typed_points += character_from(data[at], data[at + 1]);
+    host::CodePage437 base;
+    std::u32string line = U" 1 1 " + options;
+    if (host::tail_characters(line).size() > 126)
+        return;
+    host::RunCodePage code_page(base, line);
+    std::string listed;
+    require(code_page.bytes_of(options, &listed));
+    host::CharacterKeys characters(code_page, listed, listed.empty());
+    term::KeyDecoder decoder;
+    decoder.set_code_page(&code_page);
+    decoder.set_characters(&characters);
+    std::string typed;
+    std::vector<size_t> boundaries = {0};  // where each typed character ends, in bytes
+    for (const std::u32string &c : host::split_characters(typed_points)) {
+        for (char32_t point : c)
+            host::append_utf8(typed, point);
+        boundaries.push_back(typed.size());
+    }
+    size_t read = 0;
+    vpc::KeyEvent key;
+    while (read_key(decoder, typed, &read, &key)) {
+        bool answers = listed.empty() || (key.character && listed.find((char)key.character) != std::string::npos);
+        if (!answers)
+            continue;
+        std::string answer;
+        for (char32_t point : characters.typed())
+            host::append_utf8(answer, point);
+        bool on_a_boundary = false;
+        for (size_t b : boundaries)
+            on_a_boundary = on_a_boundary || b == read;
+        bool ends_with_answer = read >= answer.size() && typed.compare(read - answer.size(), answer.size(), answer) == 0;
+        require(characters.expects_more() ? on_a_boundary : ends_with_answer);
+        return;
+    }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    read_emoji_test("/usr/share/unicode/emoji/emoji-test.txt");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    if (size && (data[0] & 8)) {  // characters of several code points, read to the answer
+        type_characters(data + 1, size - 1);
+        return 0;
+    }
     Run with_reports, without;  // the second never sees an expected report
     uint8_t settings = size ? data[0] : 0;
     bool newline_is_enter = settings & 1, characters = settings & 4;
