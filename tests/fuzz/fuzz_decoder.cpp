@@ -178,9 +178,23 @@ bool read_key(term::KeyDecoder &decoder, const std::string &typed, size_t *read,
     }
 }
 
+// The bytes of the first code points of a character that go with an answer read on: the
+// first, and those it cannot do without (a flag's other half, the emoji after a joiner).
+size_t taken_with_an_answer(const std::u32string &character)
+{
+    host::CharacterBreaks breaks;
+    std::string bytes;
+    for (size_t i = 0; i < character.size() && (i == 0 || breaks.awaits_more()); ++i) {
+        breaks.take(character[i]);
+        host::append_utf8(bytes, character[i]);
+    }
+    return bytes.size();
+}
+
 // Characters typed in one burst against a list of such characters, read until the answer.
-// Where the answer read on, what it took ends where a character ends: none is split.
-// Elsewhere what it took ends with the answer itself, and the rest is the next reader's.
+// Where the answer read on, what it took ends where a character ends, or takes of the
+// character after it no more than is known to belong to it. Elsewhere what it took ends
+// with the answer itself, and the rest is the next reader's.
 void type_characters(const uint8_t *data, size_t size)
 {
     size_t count = size ? data[0] % 8 : 0, at = 1;
@@ -203,7 +217,9 @@ void type_characters(const uint8_t *data, size_t size)
     decoder.set_characters(&characters);
     std::string typed;
     std::vector<size_t> boundaries = {0};  // where each typed character ends, in bytes
+    std::vector<size_t> partly = {0};      // where what an answer may take of each ends
     for (const std::u32string &c : host::split_characters(typed_points)) {
+        partly.push_back(typed.size() + taken_with_an_answer(c));
         for (char32_t point : c)
             host::append_utf8(typed, point);
         boundaries.push_back(typed.size());
@@ -217,11 +233,11 @@ void type_characters(const uint8_t *data, size_t size)
         std::string answer;
         for (char32_t point : characters.typed())
             host::append_utf8(answer, point);
-        bool on_a_boundary = false;
-        for (size_t b : boundaries)
-            on_a_boundary = on_a_boundary || b == read;
+        bool where_allowed = false;
+        for (size_t i = 0; i < boundaries.size(); ++i)
+            where_allowed = where_allowed || boundaries[i] == read || partly[i] == read;
         bool ends_with_answer = read >= answer.size() && typed.compare(read - answer.size(), answer.size(), answer) == 0;
-        require(characters.expects_more() ? on_a_boundary : ends_with_answer);
+        require(characters.expects_more() ? where_allowed : ends_with_answer);
         return;
     }
 }
