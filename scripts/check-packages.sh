@@ -106,7 +106,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lint "$deb"
 
-# The static archives for any Linux, and the arm64 package (terminal/linux_archives.cmake).
+# The static archives for any Linux, and the arm64 package (cmake/linux_archives.cmake).
 cmake --build "$build" --target linux-archives >/dev/null 2>&1 || fail "the linux-archives target failed"
 linux_archive "$build/molvex-$version-linux-x86_64.tar.gz" x86-64
 linux_archive "$build/aarch64/molvex-$version-linux-aarch64.tar.gz" "ARM aarch64"
@@ -124,7 +124,7 @@ lint "$arm_deb"
 
 # Built without the DOS program, the package and its man page say nothing of it.
 nodos="$build-nodos"
-cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
+cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
 (cd "$nodos" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed without the DOS program"
 nodos_deb="$nodos/molvex_${version}_$(dpkg --print-architecture).deb"
 if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep -q 'share/molvex/' \
