@@ -1,5 +1,5 @@
 # 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64), for MOLVEX.EXE:
-#   cmake -S . -B build-windows-only -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake
+#   cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake
 # The host's tree makes this build in build/windows/ with -DMOLVEX_WINDOWS=ON.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

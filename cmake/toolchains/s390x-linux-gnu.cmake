@@ -2,7 +2,7 @@
 # qemu-s390x. Used for a test build that ships nowhere and keeps the virtual PC free of the
 # host's byte order. The host's tree makes it in build/s390x/ with -DMOLVEX_S390X=ON; on its
 # own (no GoogleTest is installed for s390x, so it is built from Debian's googletest sources):
-#   cmake -S . -B build-s390x -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake
+#   cmake -S . -B build-big-endian -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake
 #         -DMOLVEX_DOS=OFF -DMOLVEX_GOOGLETEST_SOURCE=/usr/src/googletest
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
