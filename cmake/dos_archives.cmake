@@ -40,11 +40,14 @@ endif()
 molvex_dos_archive(dos-archive ${MOLVEX_COM} MOLVEX.COM molvex_com ${PROJECT_BINARY_DIR}/dos
                    ${PROJECT_BINARY_DIR}/molvex-${PROJECT_VERSION}-dos.zip)
 
+# The FreeDOS package holds the source tree: in a git checkout, the files git tracks
+# (cmake/scripts/freedos_package.cmake).
+find_package(Git QUIET)
 set(package ${PROJECT_BINARY_DIR}/molvex-${PROJECT_VERSION}-freedos.zip)
 add_custom_target(freedos-package
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/freedos
             -DCOM=${MOLVEX_COM} -DTEXTS=${PROJECT_BINARY_DIR}/dos -DVERSION=${PROJECT_VERSION}
-            -DOUT=${package}
+            -DGIT=${GIT_EXECUTABLE} -DOUT=${package}
             -P ${PROJECT_SOURCE_DIR}/cmake/scripts/freedos_package.cmake
     BYPRODUCTS ${package} VERBATIM)
 add_dependencies(freedos-package molvex_com dos-archive_files)
