@@ -35,25 +35,28 @@ if(MOLVEX_DOS)
     install(FILES ${MOLVEX_COM} ${dos-archive_TEXTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
 endif()
 
-# Last of the install rules: CMake ends every install by writing the list of the files it
-# installed (install_manifest.txt) into the build tree, which fails, after every file is in
-# place, for a user who cannot write that tree (one built by root). For that user alone the
-# list is left out, with a note, and the install succeeds; a tree the user can write gets it
-# as always. The rule redefines file() for what remains of the install script: only CMake's
-# own closing steps.
-install(CODE "set(MOLVEX_BUILD_TREE ${CMAKE_BINARY_DIR})")
-install(CODE [[
-    execute_process(COMMAND test -w "${MOLVEX_BUILD_TREE}" RESULT_VARIABLE unwritable)
-    if(unwritable)
-        macro(file mode path)
-            get_filename_component(molvex_written_dir "${path}" DIRECTORY)
-            get_filename_component(molvex_written_name "${path}" NAME)
-            if("${mode}" STREQUAL "WRITE" AND molvex_written_dir STREQUAL MOLVEX_BUILD_TREE
-               AND molvex_written_name MATCHES "^install_manifest.*\.txt$")
-                message(STATUS "Not written: ${path} (the build tree is not writable)")
-            else()
-                _file(${ARGV})
-            endif()
-        endmacro()
-    endif()
-]])
+# An install by a user who cannot write the build tree (one built by root). CMake ends every
+# install by writing the list of the files it installed, install_manifest.txt, into the build
+# tree, and no setting of CMake 3.25 moves or skips it: for that user the install would fail
+# once every file is in place. So, for that user alone, the install script ends after the last
+# of the project's rules, the list left out with a note; a tree the user can write gets it as
+# always. This leans on how CMake 3.25 writes cmake_install.cmake: the subfolders' scripts
+# included where their add_subdirectory() stands and, after the last rule, only the manifest.
+# Another CMake may end its script otherwise, so the rule is made for 3.25 alone: read the
+# cmake_install.cmake of a newer one before widening the range
+# (tests/install/unprivileged_install.sh shows whether the install works).
+function(molvex_install_without_manifest_where_unwritable)
+    install(CODE "set(MOLVEX_BUILD_TREE ${PROJECT_BINARY_DIR})")
+    install(CODE [[
+        execute_process(COMMAND test -w "${MOLVEX_BUILD_TREE}" RESULT_VARIABLE unwritable)
+        if(unwritable)
+            message(STATUS "Not written: ${MOLVEX_BUILD_TREE}/install_manifest.txt (the build tree is not writable)")
+            return()
+        endif()
+    ]])
+endfunction()
+if(CMAKE_VERSION VERSION_LESS 3.26)
+    # The last rule of all: deferred to the end of the root's CMakeLists.txt, after every
+    # add_subdirectory().
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvex_install_without_manifest_where_unwritable)
+endif()
