@@ -16,6 +16,7 @@ packages=(
     python3                                        # the end-to-end drivers
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
+    git                                            # the tracked files, for the FreeDOS package's sources
 )
 
 missing=()
