@@ -65,6 +65,15 @@ done
 [ "$(unzip -Z1 "$zip" | wc -l)" -eq 3 ] || fail "$zip holds more than its three files"
 unzip -p "$zip" MOLVEX.TXT | grep -q $'\r$' || fail "MOLVEX.TXT lacks DOS line ends"
 
+# In a git checkout, SOURCES.ZIP holds the files git tracks alone: files the check leaves
+# untracked in the checkout (at the top and in a folder) must stay out of it.
+in_checkout=false
+git ls-files --error-unmatch CMakeLists.txt >/dev/null 2>&1 && in_checkout=true
+strays=()
+if $in_checkout; then
+    strays=("$(mktemp -p . untracked.XXXXXX)" "$(mktemp -p doc untracked.XXXXXX)")
+    trap 'rm -f "${strays[@]}"' EXIT
+fi
 cmake --build "$build" --target freedos-package >/dev/null
 fd="$build/molvex-$version-freedos.zip"
 fd_files="APPINFO/MOLVEX.LSM BIN/MOLVEX.COM DOC/MOLVEX/EXAMPLE.BAT DOC/MOLVEX/LICENSE.TXT DOC/MOLVEX/MOLVEX.TXT SOURCE/MOLVEX/SOURCES.ZIP"
@@ -86,6 +95,27 @@ for path in CMakeLists.txt LICENSE command/key_prompt.cpp pc/dos/com.ld; do
     grep -qx "$path" <<<"$sources" || fail "SOURCES.ZIP lacks $path"
 done
 grep -qE '^(build[^/]*|\.git)/' <<<"$sources" && fail "SOURCES.ZIP holds a build tree or the version history"
+listed=$(unzip -p "$build/freedos-sources.zip" SOURCES.LST)
+[ "$(grep -vx SOURCES.LST <<<"$sources" | LC_ALL=C sort)" = "$listed" ] \
+    || fail "SOURCES.ZIP's SOURCES.LST does not name the files it holds beside it"
+if $in_checkout; then
+    for stray in "${strays[@]}"; do
+        grep -qx "${stray#./}" <<<"$sources" && fail "SOURCES.ZIP holds $stray, which git does not track"
+    done
+    [ "$listed" = "$(git ls-files | LC_ALL=C sort)" ] || fail "SOURCES.ZIP holds other files than git tracks"
+fi
+# Unpacked outside a checkout, the sources make the same SOURCES.ZIP from their SOURCES.LST,
+# a file added to the tree left out.
+unpacked=$(mktemp -d)
+unzip -q "$build/freedos-sources.zip" -d "$unpacked/molvex"
+touch "$unpacked/molvex/added.txt"
+cmake -S "$unpacked/molvex" -B "$unpacked/build" -DMOLVEX_TESTS=OFF >/dev/null
+cmake --build "$unpacked/build" --target freedos-package >/dev/null
+again=$(unzip -p "$unpacked/build/molvex-$version-freedos.zip" SOURCE/MOLVEX/SOURCES.ZIP > "$unpacked/sources.zip" \
+        && unzip -Z1 "$unpacked/sources.zip")
+rm -rf "$unpacked"
+[ "$(sort <<<"$again")" = "$(sort <<<"$sources")" ] \
+    || fail "the sources unpacked outside a checkout make another SOURCES.ZIP: $(diff <(sort <<<"$sources") <(sort <<<"$again") | tr '\n' ' ')"
 
 exe_zip="$build/windows/molvex-$version-windows.zip"
 [ "$(unzip -Z1 "$exe_zip" | sort | paste -sd' ')" = "EXAMPLE.BAT MOLVEX.EXE MOLVEX.TXT" ] \
@@ -106,7 +136,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lint "$deb"
 
-# The static archives for any Linux, and the arm64 package (terminal/linux_archives.cmake).
+# The static archives for any Linux, and the arm64 package (cmake/linux_archives.cmake).
 cmake --build "$build" --target linux-archives >/dev/null 2>&1 || fail "the linux-archives target failed"
 linux_archive "$build/molvex-$version-linux-x86_64.tar.gz" x86-64
 linux_archive "$build/aarch64/molvex-$version-linux-aarch64.tar.gz" "ARM aarch64"
@@ -124,7 +154,7 @@ lint "$arm_deb"
 
 # Built without the DOS program, the package and its man page say nothing of it.
 nodos="$build-nodos"
-cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
+cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
 (cd "$nodos" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed without the DOS program"
 nodos_deb="$nodos/molvex_${version}_$(dpkg --print-architecture).deb"
 if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep -q 'share/molvex/' \

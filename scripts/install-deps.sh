@@ -17,6 +17,7 @@ packages=(
     unicode-data bzip2                             # Unicode's tables and conformance files
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
+    git                                            # the tracked files, for the FreeDOS package's sources
 )
 
 missing=()

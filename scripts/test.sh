@@ -10,24 +10,24 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
-echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+echo "== build and test (the preset ci: every build, in build/)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
 echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== the host tests without the DOS build"
-cmake -S . -B build-host -DMOLVEX_DOS=OFF -DMOLVEX_WINDOWS=OFF -DMOLVEX_CROSS=OFF >/dev/null
-cmake --build build-host -j "$jobs"
+cmake --preset host >/dev/null
+cmake --build --preset host -j "$jobs"
 ctest --test-dir build-host --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 
 echo "== packages"
 scripts/check-packages.sh build
 
 echo "== the suite under AddressSanitizer and UBSan (the native molvex in tmux and on a pty too)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOLVEX_SANITIZE=ON -DMOLVEX_WINDOWS=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE dosbox
 
 echo "== fuzzing"

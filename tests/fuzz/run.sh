@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVEX_FUZZ=ON -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_words fuzz_command fuzz_decoder >/dev/null
+# The preset fuzz: clang++, -DMOLVEX_FUZZ=ON, in build-fuzz/.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz >/dev/null
 mkdir -p build-fuzz/findings
 failed=0
 for target in fuzz_words fuzz_command fuzz_decoder; do

@@ -1,4 +1,5 @@
-# cmake -DSOURCE_DIR=... -DWORK=... -DCOM=... -DTEXTS=<dir> -DVERSION=... -DOUT=... -P freedos_package.cmake
+# cmake -DSOURCE_DIR=... -DWORK=... -DCOM=... -DTEXTS=<dir> -DVERSION=... [-DGIT=<git>] -DOUT=...
+#       -P freedos_package.cmake
 # A package in FreeDOS's layout: APPINFO/MOLVEX.LSM, BIN/MOLVEX.COM, DOC/MOLVEX/ with the
 # documentation and the licence, SOURCE/MOLVEX/SOURCES.ZIP with the source tree. Every name
 # is 8.3 and every text file has CR LF line ends.
@@ -47,26 +48,47 @@ dos_copy(${TEXTS}/MOLVEX.TXT ${WORK}/DOC/MOLVEX/MOLVEX.TXT)
 dos_copy(${TEXTS}/EXAMPLE.BAT ${WORK}/DOC/MOLVEX/EXAMPLE.BAT)
 dos_copy(${SOURCE_DIR}/LICENSE ${WORK}/DOC/MOLVEX/LICENSE.TXT)
 
-# The source tree: every file but the version history and the build trees, which are
-# left out before they are walked (a build tree holds a whole wine prefix).
-file(GLOB top LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
-list(FILTER top EXCLUDE REGEX "^(build.*|\\.git)$")
+# The source tree: in a git checkout, the files git tracks, so that nothing else in the
+# checkout (a build tree, an untracked file) ever ships; outside one, the files its
+# SOURCES.LST names, the list that every SOURCES.ZIP holds for that (a tree unpacked from
+# one). They are copied to a tree of their own, SOURCES.LST beside them, and zipped there.
+set(list_name SOURCES.LST)
+if(GIT)
+    execute_process(COMMAND ${GIT} ls-files --error-unmatch CMakeLists.txt
+                    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE outside OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(GIT AND NOT outside)
+    execute_process(COMMAND ${GIT} -c core.quotePath=false ls-files
+                    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "\n$" "" tracked "${tracked}")
+    string(REPLACE "\n" ";" listed "${tracked}")
+elseif(EXISTS ${SOURCE_DIR}/${list_name})
+    file(STRINGS ${SOURCE_DIR}/${list_name} listed)
+else()
+    message(FATAL_ERROR "The source tree is no git checkout and has no ${list_name}: "
+                        "which of its files are sources is not known")
+endif()
+# A tracked file deleted from the checkout is no longer one of its sources.
 set(sources)
-foreach(entry ${top})
-    if(IS_DIRECTORY ${SOURCE_DIR}/${entry})
-        file(GLOB_RECURSE below LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${entry}/*)
-        list(APPEND sources ${below})
-    else()
-        list(APPEND sources ${entry})
+foreach(source IN LISTS listed)
+    if(EXISTS ${SOURCE_DIR}/${source} AND NOT source STREQUAL list_name)
+        list(APPEND sources ${source})
     endif()
 endforeach()
 list(SORT sources)
+
+set(tree ${WORK}/sources)
+foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    file(COPY ${SOURCE_DIR}/${source} DESTINATION ${tree}/${folder})
+endforeach()
 string(REPLACE ";" "\n" listing "${sources}")
-file(WRITE ${WORK}/sources.txt "${listing}\n")
+file(WRITE ${tree}/${list_name} "${listing}\n")
+file(WRITE ${WORK}/sources.txt "${listing}\n${list_name}\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK}/SOURCE/MOLVEX/SOURCES.ZIP --format=zip
                         --files-from=${WORK}/sources.txt
-                WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE ${WORK}/sources.txt)
+                WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${tree} ${WORK}/sources.txt)
 
 file(REMOVE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT} --format=zip APPINFO BIN DOC SOURCE

@@ -1,5 +1,8 @@
 # The real-mode compiler's flags, for GCC: read by the real-mode build (pc/dos/CMakeLists.txt)
 # and by the host's tests of the assembler front end's guards, which compile with them.
+# The assembler front end that -B puts in front of GNU as lives with the DOS code.
+cmake_path(SET MOLVEX_NEAR_AS NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../pc/dos/toolchain/as)
+cmake_path(GET MOLVEX_NEAR_AS PARENT_PATH near_as_dir)
 set(MOLVEX_DOS_FLAGS
     -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -nostdlib
     # Arguments in EAX, EDX and ECX, none on the stack, where near calls would misplace
@@ -22,7 +25,5 @@ set(MOLVEX_DOS_FLAGS
     # PRE and FRE together 1,024).
     -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-ssa-phiopt
     -fno-tree-pre -fno-tree-fre
-    -B${CMAKE_CURRENT_LIST_DIR}/toolchain/
+    -B${near_as_dir}/
     -Wall -Wextra -Werror)
-# The assembler front end that -B puts in front of GNU as.
-set(MOLVEX_NEAR_AS ${CMAKE_CURRENT_LIST_DIR}/toolchain/as)
