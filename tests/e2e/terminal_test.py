@@ -101,6 +101,33 @@ def the_usage_text_says_why_first(molvex):
             term.close()
 
 
+def closed_standard_streams_keep_messages_off_the_screen(molvex):
+    """With standard error closed, /dev/tty once took descriptor 2, and the line meant for
+    standard error came on the screen."""
+    # The usage text's line, a list with a line feed, a word that is no UTF-8 text.
+    failing = (("1", "x"), ("5 5 $'\\nx'", None), ("1 1 $'\\xe9'", None))
+    for closed in ("2>&-", "0<&- 1>&- 2>&-"):
+        for words, key in failing:
+            term = Terminal("%s %s %s" % (shlex.quote(molvex), words, closed))
+            try:
+                if key:
+                    assert term.screen_shows(USAGE), (closed, words, term.screen()[:6])
+                    term.keys(key)
+                code, restored = term.wait()
+                screen = term.screen()
+                assert (code, restored) == (255, True), (closed, words, code, restored)
+                assert not any("molvex:" in line for line in screen), (closed, words, screen[:6])
+            finally:
+                term.close()
+    term = Terminal(shlex.quote(molvex) + " 5 5 yn 0<&- 1>&- 2>&-")
+    try:
+        assert term.cursor_reaches((5, 5)), "not waiting at 5, 5: %s" % (term.cursor(),)
+        term.keys("n")
+        assert term.wait() == (2, True)
+    finally:
+        term.close()
+
+
 def usage_text_scrolls_at_the_bottom(molvex):
     term = Terminal("for i in $(seq 30); do echo; done; " + shlex.quote(molvex) + " 1 2")
     try:
@@ -319,7 +346,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 CASES = [table_case(case) for case in cases_for("terminal")] + [character_case(case) for case in CHARACTER_CASES] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
          help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
-         code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom,
+         code_page_437_in_the_list, the_usage_text_says_why_first, closed_standard_streams_keep_messages_off_the_screen, usage_text_scrolls_at_the_bottom,
          the_usage_text_scrolls_a_tall_terminal, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
