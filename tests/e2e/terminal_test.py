@@ -278,6 +278,16 @@ def help_and_version_need_no_terminal(molvex):
     assert result.returncode == 0 and re.fullmatch(r"molvex [0-9]+\.[0-9]+\n", result.stdout), result.stdout
 
 
+def a_help_text_that_cannot_be_written_says_why(molvex):
+    for flag, what in (("--help", "the help text"), ("-h", "the help text"), ("--version", "the version")):
+        for redirection, reason in ((">/dev/full", "No space left on device"), (">&-", "Bad file descriptor")):
+            command = "%s %s %s" % (shlex.quote(molvex), flag, redirection)
+            result = subprocess.run(["setsid", "bash", "-c", command], stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=5)
+            assert result.returncode == 255, (command, result.returncode)
+            assert result.stderr == "molvex: cannot write %s: %s\n" % (what, reason), (command, result.stderr)
+
+
 def no_terminal_is_one_clear_line(molvex):
     for words in (["1", "1", "yn"], ["1", "2"]):  # the prompt, and the usage text
         result = subprocess.run(["setsid", molvex] + words, stdin=subprocess.DEVNULL,
@@ -345,7 +355,7 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 
 CASES = [table_case(case) for case in cases_for("terminal")] + [character_case(case) for case in CHARACTER_CASES] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
-         help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
+         help_and_version_need_no_terminal, a_help_text_that_cannot_be_written_says_why, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
          code_page_437_in_the_list, the_usage_text_says_why_first, closed_standard_streams_keep_messages_off_the_screen, usage_text_scrolls_at_the_bottom,
          the_usage_text_scrolls_a_tall_terminal, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
