@@ -44,6 +44,8 @@ KEY_CASES = [
     KeyCase("parks_the_cursor_and_ignores_keys_not_listed", "10 20 yn", ["a", "Y", "n"], 2, cursor=(10, 20)),
     KeyCase("f1_counts_as_a_semicolon", "3 3 x;H", ["F2", "F1"], 2, cursor=(3, 3)),
     KeyCase("up_counts_as_h_and_the_row_may_be_hex", "0x0a 5 x;H", ["Up"], 3, cursor=(10, 5)),
+    # The sign goes after the 0x: before it, the number is the 0 and reading stops at the x.
+    KeyCase("a_sign_before_the_hex_prefix_reads_0", "-0x2 3 y", ["y"], 1, cursor=(0, 3)),
     KeyCase("home_counts_as_g", "2 2 xG", ["Home"], 2, cursor=(2, 2)),
     KeyCase("shift_f1_counts_as_t", MODIFIED, ["S-F1"], 1, cursor=(1, 1)),
     KeyCase("ctrl_up_counts_as_8dh", MODIFIED, ["C-Up"], 2, cursor=(1, 1)),
