@@ -22,13 +22,16 @@ vpc::DisplayConfig screen_for_window(unsigned rows, unsigned columns)
 
 Placement place_screen(unsigned rows, unsigned columns, unsigned row, unsigned col)
 {
-    if (rows == 0 || columns == 0) {
+    Placement placement;
+    if (rows != 0 && columns != 0) {
+        placement.window_rows = rows;
+        placement.window_columns = columns;
+    } else {
         // A window that does not tell its size reaches at least down to its cursor, which
         // stands on its last row as often as not: text from there scrolls the window.
         columns = FALLBACK_COLUMNS;
         rows = row >= FALLBACK_ROWS && row < MAX_ROWS ? row + 1 : FALLBACK_ROWS;
     }
-    Placement placement;
     placement.display = screen_for_window(rows, columns);
     unsigned screen_rows = placement.display.rows, screen_columns = placement.display.columns;
     if (row >= rows)

@@ -22,6 +22,8 @@ struct Placement {
     vpc::DisplayConfig display;  // the screen, its cursor where the window's stands
     unsigned top = 0;            // the window row that shows the screen's row 0
     bool at_bottom = true;       // the screen's last row is the window's last row
+    // The window's size as it tells it, where the cursor parks at most; 0 when it tells none.
+    unsigned window_rows = 0, window_columns = 0;
 };
 
 // The screen for a window of rows by columns whose cursor stands at (row, col). A window
@@ -29,6 +31,8 @@ struct Placement {
 // cursor is that low: so text from the cursor goes where the window would put it, and
 // scrolls the window at the window's last row. A window of no size (0 rows or columns) is
 // 80 columns wide, and 24 rows high or as high as reaches the cursor's row.
+// That size places the screen only: the cursor is parked where it is told, and the window
+// keeps it within its own edge.
 Placement place_screen(unsigned rows, unsigned columns, unsigned row, unsigned col);
 
 }  // namespace host

@@ -31,9 +31,19 @@ void MirroredScreen::cells_copied(uint16_t to, uint16_t from, uint16_t cells)
     cells_written(to, cells);
 }
 
+namespace {
+
+// n, or the last of `size` when past it; as it is when the size is unknown (0).
+unsigned within(unsigned n, unsigned size)
+{
+    return size != 0 && n >= size ? size - 1 : n;
+}
+
+}  // namespace
+
 void MirroredScreen::cursor_moved()
 {
-    device_.park(top_ + display_.cursor_row(), display_.cursor_col());
+    device_.park(within(top_ + display_.cursor_row(), window_rows_), within(display_.cursor_col(), window_columns_));
 }
 
 }  // namespace host

@@ -30,10 +30,14 @@ public:
     MirroredScreen(ScreenDevice &device, const vpc::Display &display, const Placement &placement,
                    const RunCodePage &code_page)
         : device_(device), display_(display), top_(placement.top), at_bottom_(placement.at_bottom),
-          code_page_(code_page) {}
+          window_rows_(placement.window_rows), window_columns_(placement.window_columns), code_page_(code_page)
+    {
+    }
 
     void cells_written(uint16_t offset, uint16_t cells) override;
     void cells_copied(uint16_t to, uint16_t from, uint16_t cells) override;
+    // The cursor parked at the window's cell; a position beyond the window, at its edge (its
+    // last row, its last column), as a terminal puts it, and so on every front end.
     void cursor_moved() override;
 
 private:
@@ -43,6 +47,7 @@ private:
     const vpc::Display &display_;
     unsigned top_;
     bool at_bottom_;
+    unsigned window_rows_, window_columns_;
     const RunCodePage &code_page_;
 };
 

@@ -1,5 +1,11 @@
 #include "terminal/help.h"
 
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "host/run.h"
+
 namespace term {
 
 namespace {
@@ -32,15 +38,24 @@ const char VERSION[] = "molvex " MOLVEX_VERSION "\n";
 
 }  // namespace
 
-const char *help_text(const std::vector<std::string> &words)
+bool help_text(const std::vector<std::string> &words, HelpText *help)
 {
     if (words.size() != 1)
-        return nullptr;
+        return false;
     if (words[0] == "-h" || words[0] == "--help")
-        return USAGE;
-    if (words[0] == "--version")
-        return VERSION;
-    return nullptr;
+        *help = {USAGE, "the help text"};
+    else if (words[0] == "--version")
+        *help = {VERSION, "the version"};
+    else
+        return false;
+    return true;
+}
+
+int print_help(const HelpText &help)
+{
+    if (fputs(help.text, stdout) >= 0 && fflush(stdout) == 0)
+        return 0;
+    return host::fail("molvex", std::string("cannot write ") + help.what + ": " + strerror(errno));
 }
 
 }  // namespace term

@@ -8,13 +8,17 @@
 #include "host/run.h"
 #include "terminal/command_line.h"
 #include "terminal/help.h"
+#include "terminal/standard_streams.h"
 #include "terminal/terminal_front_end.h"
 
 int main(int argc, char **argv)
 {
     std::vector<std::string> words(argv + 1, argv + argc);
-    if (const char *text = term::help_text(words))
-        return fputs(text, stdout) < 0 || fflush(stdout) != 0 ? host::FAILURE : 0;
+    term::HelpText help;
+    if (term::help_text(words, &help))
+        return term::print_help(help);
+    // After the help, whose own write errors must still show; before /dev/tty is opened.
+    term::fill_closed_standard_streams();
     std::u32string tail;
     std::string error;
     if (!term::command_tail(words, &tail, &error))

@@ -10,6 +10,12 @@ bool TerminalFrontEnd::open(const std::string &listed, bool prompt, host::Charac
 {
     if (!tty_.open(error))
         return false;
+    if (listed.find('\n') != std::string::npos && tty_.cr_becomes_newline()) {
+        // Enter and Ctrl+J then both come as a line feed, read as Enter: no key would answer it.
+        *error = "the option list cannot hold a line feed: the terminal turns Enter into one (icrnl), "
+                 "so it is read as Enter";
+        return false;
+    }
     if (!prompt)  // why the usage text comes, before it does: the text alone gives no hint
         fprintf(stderr, "molvex: %zu word%s given, 3 expected (molvex --help explains)\n", words_given_,
                 words_given_ == 1 ? "" : "s");

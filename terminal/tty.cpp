@@ -28,15 +28,15 @@ bool Tty::open(std::string *error)
         *error = std::string("no terminal to read keys from (/dev/tty: ") + strerror(errno) + ")";
         return false;
     }
+    if (tcgetattr(fd_, &saved_) != 0) {
+        *error = std::string("cannot read the terminal's settings: ") + strerror(errno);
+        return false;
+    }
     return true;
 }
 
 bool Tty::enter_raw(const std::string &listed, std::string *error)
 {
-    if (tcgetattr(fd_, &saved_) != 0) {
-        *error = std::string("cannot read the terminal's settings: ") + strerror(errno);
-        return false;
-    }
     struct termios raw = saved_;
     raw.c_lflag &= ~(tcflag_t)(ECHO | ICANON | ISIG | IEXTEN);
     // The input processing stays as the terminal has it, CR to NL among it, so that keys

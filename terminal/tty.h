@@ -15,12 +15,13 @@ class Tty {
 public:
     ~Tty() { restore(); }
 
-    // Opens /dev/tty, so that redirected standard streams do not matter.
+    // Opens /dev/tty, so that redirected standard streams do not matter, and reads its
+    // settings: those put back on every way out, and those the prompt asks about.
     bool open(std::string *error);
 
     // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte); no flow
     // control when `listed`, the prompt's keys, holds its characters. The signals are taken
-    // in charge first.
+    // in charge first. Only after open().
     bool enter_raw(const std::string &listed, std::string *error);
     void restore();
 

@@ -33,7 +33,12 @@ public:
         rows.push_back(std::string(columns, ' '));
         ++scrolls;
     }
-    void park(unsigned row, unsigned col) override { cursor_row = row, cursor_col = col; }
+    void park(unsigned row, unsigned col) override
+    {
+        ASSERT_LT(row, rows.size()) << "the window has no such row";
+        ASSERT_LT(col, columns) << "the window has no such column";
+        cursor_row = row, cursor_col = col;
+    }
 
     std::string row_text(unsigned row) const { return rows[row].substr(0, rows[row].find_last_not_of(' ') + 1); }
 
@@ -190,6 +195,34 @@ TEST(HostRun, PromptParksWhereItIsToldWhateverTheWindow)
     EXPECT_EQ(run(front_end, U" 140 7 yn"), 2);
     EXPECT_EQ(front_end.window.cursor_row, 140u);
     EXPECT_EQ(front_end.window.cursor_col, 7u);
+}
+
+// A position beyond the window parks at its edge, its last row and column: the window's,
+// not the screen's, where the window is taller or wider than the text memory holds. A
+// window of no size keeps the cursor within its own edge.
+TEST(HostRun, PromptBeyondTheWindowParksAtItsEdge)
+{
+    // clang-format off
+    struct Case { unsigned rows, columns; bool tells_size; const char32_t *tail; unsigned want_row, want_col; };
+    for (Case c : {
+        Case{25, 80, true, U" 30 5 y", 24, 5},
+        Case{25, 80, true, U" 5 100 y", 5, 79},
+        Case{25, 80, true, U" -1 -1 y", 24, 79},      // row and column 255
+        Case{150, 120, true, U" 200 7 y", 149, 7},    // taller than the screen: the window's edge
+        Case{25, 300, true, U" 5 0xff y", 5, 255},    // wider than the screen's 255 columns
+        Case{50, 80, false, U" 40 5 y", 40, 5},       // no size: where it is told
+    }) {
+        // clang-format on
+        FrontEnd front_end(c.rows, c.columns, 0);
+        front_end.tells_size = c.tells_size;
+        type(front_end.keyboard, 'y');
+        std::string name = std::to_string(c.rows) + "x" + std::to_string(c.columns) + " at";
+        for (char32_t ch : std::u32string(c.tail))
+            name += (char)ch;
+        EXPECT_EQ(run(front_end, c.tail), 1) << name;
+        EXPECT_EQ(front_end.window.cursor_row, c.want_row) << name;
+        EXPECT_EQ(front_end.window.cursor_col, c.want_col) << name;
+    }
 }
 
 TEST(HostRun, AHangUpEndsThePromptWithTheDevicePutBack)

@@ -44,6 +44,8 @@ KEY_CASES = [
     KeyCase("parks_the_cursor_and_ignores_keys_not_listed", "10 20 yn", ["a", "Y", "n"], 2, cursor=(10, 20)),
     KeyCase("f1_counts_as_a_semicolon", "3 3 x;H", ["F2", "F1"], 2, cursor=(3, 3)),
     KeyCase("up_counts_as_h_and_the_row_may_be_hex", "0x0a 5 x;H", ["Up"], 3, cursor=(10, 5)),
+    # The sign goes after the 0x: before it, the number is the 0 and reading stops at the x.
+    KeyCase("a_sign_before_the_hex_prefix_reads_0", "-0x2 3 y", ["y"], 1, cursor=(0, 3)),
     KeyCase("home_counts_as_g", "2 2 xG", ["Home"], 2, cursor=(2, 2)),
     KeyCase("shift_f1_counts_as_t", MODIFIED, ["S-F1"], 1, cursor=(1, 1)),
     KeyCase("ctrl_up_counts_as_8dh", MODIFIED, ["C-Up"], 2, cursor=(1, 1)),
@@ -53,6 +55,12 @@ KEY_CASES = [
     KeyCase("a_quoted_list_holds_a_blank", '1 1 "y n"', ["Space"], 2, cursor=(1, 1)),
     KeyCase("the_first_occurrence_counts", "4 0 aba", ["a"], 1, cursor=(4, 0)),
     KeyCase("an_empty_list_ends_on_any_key", '1 1 ""', ["q"], 0, cursor=(1, 1)),
+    # Beyond the window (24 rows of 80 columns), at its edge; on DOS the BIOS keeps the
+    # position as it is told.
+    KeyCase("a_row_beyond_the_window_parks_on_its_last_row", "30 5 y", ["n", "y"], 1, cursor=(23, 5),
+            runners=("terminal", "wine")),
+    KeyCase("a_column_beyond_the_window_parks_on_its_last_column", "5 100 y", ["y"], 1, cursor=(5, 79),
+            runners=("terminal", "wine")),
     KeyCase("usage_text_then_255_after_a_key", "1 2", ["x"], 255, usage=True),
     # Ctrl+C, not listed: a key like any other on DOS, ignored; the terminal's interrupt
     # (128 + SIGINT); the console's Ctrl+C event (STATUS_CONTROL_C_EXIT, C000013Ah, whose

@@ -155,6 +155,25 @@ def listed_control_characters_are_keys(molvex):
             s.finish_with(code_wanted, key)
 
 
+LINE_FEED_REFUSED = ("molvex: the option list cannot hold a line feed: the terminal turns Enter into one (icrnl), "
+                     "so it is read as Enter\n")
+
+
+def a_line_feed_is_an_option_only_where_it_is_no_enter(molvex):
+    """Under icrnl, Enter and Ctrl+J both come as a line feed, read as Enter: a list holding
+    one is refused before the terminal is taken raw. Under -icrnl Ctrl+J is the key 0Ah."""
+    err = os.path.join(tempfile.mkdtemp(prefix="molvex-lf-"), "err")
+    for options in ("\nx", "y\n"):
+        with PtySession("%s 2>%s" % (quoted(molvex, "5", "5", options), quoted(err))) as s:
+            s.finish_with(255, options)
+            assert open(err).read() == LINE_FEED_REFUSED, open(err).read()
+            assert b"\x1b[" not in s.output, s.output  # the cursor was never moved
+    with PtySession(quoted(molvex, "5", "5", "\nx"), prelude="stty -icrnl") as s:
+        started(s, molvex, "5", "5", "\nx")
+        s.type("\n")
+        s.finish_with(1)
+
+
 def any_key_ends_an_any_key_wait(molvex):
     # A byte that is no UTF-8 (a Latin-1 terminal's ä) is a key too.
     for words, key, wanted in ((("1", "1", ""), "€", 0), (("1", "2"), "д", 255), (("1", "1", ""), b"\xe4", 0),
@@ -196,7 +215,8 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
          a_signal_ignored_at_start_stays_ignored, ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
-         listed_control_characters_are_keys, any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt]
+         listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
+         any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt]
 
 
 def main():

@@ -113,6 +113,33 @@ def the_usage_text_says_why_first(molvex):
             term.close()
 
 
+def closed_standard_streams_keep_messages_off_the_screen(molvex):
+    """With standard error closed, /dev/tty once took descriptor 2, and the line meant for
+    standard error came on the screen."""
+    # The usage text's line, a list with a line feed, a word that is no UTF-8 text.
+    failing = (("1", "x"), ("5 5 $'\\nx'", None), ("1 1 $'\\xe9'", None))
+    for closed in ("2>&-", "0<&- 1>&- 2>&-"):
+        for words, key in failing:
+            term = Terminal("%s %s %s" % (shlex.quote(molvex), words, closed))
+            try:
+                if key:
+                    assert term.screen_shows(USAGE), (closed, words, term.screen()[:6])
+                    term.keys(key)
+                code, restored = term.wait()
+                screen = term.screen()
+                assert (code, restored) == (255, True), (closed, words, code, restored)
+                assert not any("molvex:" in line for line in screen), (closed, words, screen[:6])
+            finally:
+                term.close()
+    term = Terminal(shlex.quote(molvex) + " 5 5 yn 0<&- 1>&- 2>&-")
+    try:
+        assert term.cursor_reaches((5, 5)), "not waiting at 5, 5: %s" % (term.cursor(),)
+        term.keys("n")
+        assert term.wait() == (2, True)
+    finally:
+        term.close()
+
+
 def usage_text_scrolls_at_the_bottom(molvex):
     term = Terminal("for i in $(seq 30); do echo; done; " + shlex.quote(molvex) + " 1 2")
     try:
@@ -251,6 +278,36 @@ def the_readme_menu_example_as_a_new_user_runs_it(molvex):
         term.close()
 
 
+MANUAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc", "molvex.1.in")
+
+
+def manual_example(title):
+    """The literal block that follows a line of the man page's source, as the shell reads it."""
+    text = open(MANUAL).read()
+    after = text[text.index(title):]
+    start = after.index(".Bd -literal -offset indent\n") + len(".Bd -literal -offset indent\n")
+    return after[start:after.index("\n.Ed", start)].replace("\\e", "\\") + "\n"
+
+
+def the_manual_yes_or_no_example_as_a_user_runs_it(molvex):
+    """It parks the cursor right after its question; y answers yes, Escape no."""
+    script = manual_example("A yes or no with Escape for no").replace("molvex ", shlex.quote(molvex) + " ")
+    path = os.path.join(tempfile.mkdtemp(prefix="molvex-manual-"), "overwrite.sh")
+    with open(path, "w") as f:
+        f.write(script)
+    for key, overwrites in (("y", True), ("Escape", False)):
+        term = Terminal("bash -e " + shlex.quote(path))
+        try:
+            assert term.cursor_reaches((0, 17)), "not parked after the question: %s" % (term.cursor(),)
+            assert term.screen()[0] == "Overwrite? (y/n)", term.screen()[:3]
+            term.keys(key)
+            code, restored = term.wait()
+            assert (code, restored) == (0, True), (key, code, restored)
+            assert ("overwriting" in term.screen()) == overwrites, (key, term.screen()[:3])
+        finally:
+            term.close()
+
+
 def help_and_version_need_no_terminal(molvex):
     for flag in ("--help", "-h"):
         result = subprocess.run(["setsid", molvex, flag], stdin=subprocess.DEVNULL, capture_output=True,
@@ -261,6 +318,16 @@ def help_and_version_need_no_terminal(molvex):
     result = subprocess.run(["setsid", molvex, "--version"], stdin=subprocess.DEVNULL, capture_output=True,
                             text=True, timeout=5)
     assert result.returncode == 0 and re.fullmatch(r"molvex [0-9]+\.[0-9]+\n", result.stdout), result.stdout
+
+
+def a_help_text_that_cannot_be_written_says_why(molvex):
+    for flag, what in (("--help", "the help text"), ("-h", "the help text"), ("--version", "the version")):
+        for redirection, reason in ((">/dev/full", "No space left on device"), (">&-", "Bad file descriptor")):
+            command = "%s %s %s" % (shlex.quote(molvex), flag, redirection)
+            result = subprocess.run(["setsid", "bash", "-c", command], stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=5)
+            assert result.returncode == 255, (command, result.returncode)
+            assert result.stderr == "molvex: cannot write %s: %s\n" % (what, reason), (command, result.stderr)
 
 
 def no_terminal_is_one_clear_line(molvex):
@@ -278,7 +345,9 @@ def words_a_dos_tail_cannot_hold_are_refused(molvex):
                             # " 1 1 " and 122 options: one character more than a DOS tail holds.
                             (["1", "1", "x" * 122], "the command line is 127 characters long; it holds at most 126"),
                             (["1", "1", CYRILLIC_121 + "\u0479"], "the command line is 127 characters long"),
-                            (["1", "1", "🇪🇸" * 122], "the command line is 127 characters long")):
+                            (["1", "1", "🇪🇸" * 122], "the command line is 127 characters long"),
+                            # 120 options with a blank: 122 characters with the quotes around them.
+                            (["1", "1", "y " + "x" * 118], "the command line is 127 characters long")):
         result = subprocess.run(["script", "-qec", " ".join(shlex.quote(w) for w in [molvex] + words), "/dev/null"],
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=5)
         assert result.returncode == 255, result.returncode
@@ -331,8 +400,8 @@ def a_terminal_that_never_answers_the_position_query(molvex):
 
 
 CASES = [table_case(case) for case in cases_for("terminal")] + [character_case(case) for case in CHARACTER_CASES] + [the_readme_first_command_as_a_new_user_runs_it, the_readme_menu_example_as_a_new_user_runs_it,
-         help_and_version_need_no_terminal, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
-         code_page_437_in_the_list, the_usage_text_says_why_first, usage_text_scrolls_at_the_bottom,
+         the_manual_yes_or_no_example_as_a_user_runs_it, help_and_version_need_no_terminal, a_help_text_that_cannot_be_written_says_why, stopped_and_continued_like_a_full_screen_program, a_resize_keeps_the_cursor_parked,
+         code_page_437_in_the_list, the_usage_text_says_why_first, closed_standard_streams_keep_messages_off_the_screen, usage_text_scrolls_at_the_bottom,
          the_usage_text_scrolls_a_tall_terminal, settings_restored_after_sigterm_and_sighup, no_terminal_is_one_clear_line,
          words_a_dos_tail_cannot_hold_are_refused, odd_window_sizes, a_terminal_that_never_answers_the_position_query]
 
