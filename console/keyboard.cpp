@@ -12,8 +12,6 @@ enum : uint8_t {
     UNTOUCHED_AL = 0xFE,
 };
 
-const uint32_t SECONDS_PER_DAY = 86400;
-
 // Service 11h as a probe, entered with AL = FEh and ZF clear. An older BIOS leaves both as
 // they were. An enhanced one sets ZF when no key waits (leaving AX alone) and otherwise
 // puts the key in AX, so either change means enhanced. Returns what to add to the
@@ -82,17 +80,28 @@ uint32_t seconds_since_midnight()
     return minutes * 60UL + second;
 }
 
+// Counted down by the steps of the clock's second from one reading to the next, rather than
+// as seconds since midnight against a start taken the same way: fewer bytes in real mode,
+// and midnight needs no case of its own. Each poll reads the clock, far less than a minute
+// apart, so a step is the change of the second modulo 60. The step is a signed byte widened
+// to 16 bits before it meets `seconds`: compared as ints, real-mode code pays 32-bit moves.
 KeyCode wait_key_seconds(uint16_t seconds)
 {
-    uint32_t start = seconds_since_midnight();
+    static uint8_t last;  // the second of the latest reading; static: fewer bytes than the stack
+    dos_get_time(&last);
     for (;;) {
         KeyCode key = poll_key();
         if (key)
             return key;
-        int32_t elapsed = (int32_t)(seconds_since_midnight() - start);
-        if (elapsed < 0)
-            elapsed += SECONDS_PER_DAY;  // the clock passed midnight
-        if ((uint32_t)elapsed >= seconds)
+        uint8_t now;
+        dos_get_time(&now);
+        int8_t change = (int8_t)(now - last);
+        if (change < 0)
+            change += 60;  // into the next minute
+        last = now;
+        uint16_t step = (uint8_t)change;
+        if (step >= seconds)
             return 0;
+        seconds -= step;
     }
 }
