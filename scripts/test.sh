@@ -13,7 +13,7 @@ scripts/install-deps.sh
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
+echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM)"
 echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
