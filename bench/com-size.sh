@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
-# Prints the size of MOLVEX.COM in bytes (default: the one in build/).
+# Prints the size of MOLVEX.COM in bytes (default: the one in build/) beside its target, 946
+# bytes at most. The hard limit is 1 KiB, which the linker script enforces.
 set -euo pipefail
-stat -c %s "${1:-$(dirname "$0")/../build/MOLVEX.COM}"
+echo "$(stat -c %s "${1:-$(dirname "$0")/../build/MOLVEX.COM}") bytes (target: at most 946; the link fails past 1,024)"

@@ -25,5 +25,12 @@ set(MOLVEX_DOS_FLAGS
     # PRE and FRE together 1,024).
     -fno-if-conversion -fno-expensive-optimizations -fno-code-hoisting -fno-ssa-phiopt
     -fno-tree-pre -fno-tree-fre
+    # For size, GCC widens 8- and 16-bit arithmetic to 32 bits, which is shorter in 32-bit
+    # code and longer here by a prefix byte; the tuning for CPUs that stall on partial
+    # registers keeps it at its own width. Tree reassociation, which reorders arithmetic for
+    # speed, comes out longer here too. Measured on MOLVEX.COM: 960 bytes without either, 940
+    # with the first, 956 with the second, 938 with both (coalescing variables off as well
+    # gave 938 again, 963 alone: left on).
+    -mtune-ctrl=partial_reg_stall -fno-tree-reassoc
     -B${near_as_dir}/
     -Wall -Wextra -Werror)

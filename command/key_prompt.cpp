@@ -24,7 +24,6 @@ uint16_t key_prompt(const CommandTail *tail)
 {
     // Static rather than on the stack only because real-mode code reaches them in fewer bytes.
     static char word[WORD_BYTES];
-    static char key[2];
 
     // One pass over the words, the first two read as numbers. The search that finds no
     // word leaves the last in place, so with three the word buffer ends holding the option
@@ -42,12 +41,13 @@ uint16_t key_prompt(const CommandTail *tail)
     }
     set_cursor((uint16_t)place[0], (uint16_t)place[1]);
 
-    uint16_t position;
-    do {
+    for (;;) {
         KeyCode pressed = wait_key();
         if (!options[0])
             return EMPTY_LIST_RESULT;  // no key can match: any key ends the wait instead
-        char_to_string(key, pressed);  // the key's low byte: the scan code if extended
-    } while (!(position = position_of(key, options)));
-    return position;
+        // The key's low byte, the scan code if extended, looked for as a byte: no string
+        // of it is made.
+        if (uint16_t position = position_of_byte((char)pressed, options))
+            return position;
+    }
 }

@@ -12,19 +12,6 @@ enum : uint8_t {
     UNTOUCHED_AL = 0xFE,
 };
 
-const uint32_t SECONDS_PER_DAY = 86400;
-
-// Service 11h as a probe, entered with AL = FEh and ZF clear. An older BIOS leaves both as
-// they were. An enhanced one sets ZF when no key waits (leaving AX alone) and otherwise
-// puts the key in AX, so either change means enhanced. Returns what to add to the
-// standard services' numbers: 10h for the enhanced ones, or 0.
-uint8_t enhanced_offset()
-{
-    uint16_t pair;
-    bool waiting = bios_check_key(ENHANCED_CHECK << 8 | UNTOUCHED_AL, &pair);
-    return !waiting || (uint8_t)pair != UNTOUCHED_AL ? ENHANCED_READ - READ_KEY : 0;
-}
-
 // The key code of a BIOS pair.
 KeyCode key_code(uint16_t pair)
 {
@@ -32,20 +19,29 @@ KeyCode key_code(uint16_t pair)
     return character ? character : (KeyCode)(0x8000 | pair >> 8);
 }
 
-// One call of the BIOS keyboard service, enhanced where the BIOS has it: the (scan code in
-// AH, character in AL) pair, for a read of the next key, with the E0h character of the
-// separate cursor keys made 0; for a peek of the waiting key, which stays queued, or
-// NO_KEY when none waits. Folded into each caller, where `peek` is a constant: the call
-// would cost more than the branch it leaves out.
-enum : int32_t { NO_KEY = -1 };
-[[gnu::always_inline]] inline int32_t read_bios_key(bool peek)
+// A check of the BIOS keyboard for a waiting key, which stays queued: true with its (scan
+// code in AH, character in AL) pair. Service 11h entered with AL = FEh and ZF clear is at
+// once the probe for an enhanced BIOS and its check: an enhanced BIOS sets ZF when no key
+// waits (leaving AX alone) and otherwise puts the key in AX; an older one leaves both as
+// they were. So ZF set or AL changed is an enhanced BIOS's answer, and only ZF clear with
+// AL still FEh (an older BIOS, or a waiting key whose character is FEh) asks service 01h.
+// *read_offset gets what to add to the standard read's number: 10h for the enhanced read,
+// or 0. An idle poll so checks the BIOS once.
+bool check_bios_key(uint8_t *read_offset, uint16_t *pair)
 {
-    uint8_t offset = enhanced_offset();
-    if (peek) {
-        uint16_t pair;
-        return bios_check_key((uint16_t)((CHECK_KEY + offset) << 8), &pair) ? (int32_t)pair : (int32_t)NO_KEY;
-    }
-    uint16_t key = bios_read_key(READ_KEY + offset);
+    *read_offset = ENHANCED_READ - READ_KEY;
+    if (!bios_check_key(ENHANCED_CHECK << 8 | UNTOUCHED_AL, pair))
+        return false;
+    if ((uint8_t)*pair != UNTOUCHED_AL)
+        return true;
+    *read_offset = 0;
+    return bios_check_key(CHECK_KEY << 8, pair);
+}
+
+// The next key's BIOS pair, with the E0h character of the separate cursor keys made 0.
+uint16_t read_bios_key(uint8_t read_offset)
+{
+    uint16_t key = bios_read_key(READ_KEY + read_offset);
     if (key > 0xFF && (uint8_t)key == 0xE0)
         key &= 0xFF00;  // the separate cursor keys: as the keypad's
     return key;
@@ -53,17 +49,24 @@ enum : int32_t { NO_KEY = -1 };
 
 }  // namespace
 
+// A poll that finds no key checks the BIOS keyboard once, and a timed wait reads the clock
+// between polls. The virtual PC's key sources count on it (pc/virtual/keyboard.h): one that
+// sleeps on a check that finds no key, until just past the clock's next second, so sleeps
+// once a poll, and a timed wait's readings see every second. Keep it to one check a poll.
 KeyCode key_waiting()
 {
-    int32_t peeked = read_bios_key(true);
-    return peeked == NO_KEY ? 0 : key_code((uint16_t)peeked);
+    uint8_t read_offset;
+    uint16_t pair;
+    return check_bios_key(&read_offset, &pair) ? key_code(pair) : 0;
 }
 
 KeyCode poll_key()
 {
-    if (read_bios_key(true) == NO_KEY)  // key_waiting's answer, without making the key code
+    uint8_t read_offset;
+    uint16_t pair;
+    if (!check_bios_key(&read_offset, &pair))  // key_waiting's answer, without making the key code
         return 0;
-    return key_code((uint16_t)read_bios_key(false));
+    return key_code(read_bios_key(read_offset));
 }
 
 KeyCode wait_key()
@@ -82,17 +85,28 @@ uint32_t seconds_since_midnight()
     return minutes * 60UL + second;
 }
 
+// Counted down by the steps of the clock's second from one reading to the next, rather than
+// as seconds since midnight against a start taken the same way: fewer bytes in real mode,
+// and midnight needs no case of its own. Each poll reads the clock, far less than a minute
+// apart, so a step is the change of the second modulo 60. The step is a signed byte widened
+// to 16 bits before it meets `seconds`: compared as ints, real-mode code pays 32-bit moves.
 KeyCode wait_key_seconds(uint16_t seconds)
 {
-    uint32_t start = seconds_since_midnight();
+    static uint8_t last;  // the second of the latest reading; static: fewer bytes than the stack
+    dos_get_time(&last);
     for (;;) {
         KeyCode key = poll_key();
         if (key)
             return key;
-        int32_t elapsed = (int32_t)(seconds_since_midnight() - start);
-        if (elapsed < 0)
-            elapsed += SECONDS_PER_DAY;  // the clock passed midnight
-        if ((uint32_t)elapsed >= seconds)
+        uint8_t now;
+        dos_get_time(&now);
+        int8_t change = (int8_t)(now - last);
+        if (change < 0)
+            change += 60;  // into the next minute
+        last = now;
+        uint16_t step = (uint8_t)change;
+        if (step >= seconds)
             return 0;
+        seconds -= step;
     }
 }

@@ -18,11 +18,9 @@ bool PacedKeys::is_key(const vpc::KeyEvent &key)
 bool PacedKeys::peek(vpc::KeyEvent *key)
 {
     if (!has_key_ && !gone_) {
-        bool may_wait = !waited_;
-        waited_ = false;
-        switch (device_.read_key(&key_, may_wait ? ms_to_next_second() : 0)) {
+        switch (device_.read_key(&key_, ms_to_next_second())) {
         case KeyDevice::Read::Key: has_key_ = is_key(key_); break;
-        case KeyDevice::Read::Nothing: waited_ = may_wait; break;
+        case KeyDevice::Read::Nothing: break;
         case KeyDevice::Read::Gone: gone_ = true; break;
         }
     }

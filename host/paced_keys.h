@@ -36,8 +36,8 @@ public:
         : device_(device), clock_(clock), listed_(std::move(listed)) {}
 
     // A peek that finds no key waits for one until just past the next whole second of the
-    // clock, and the peek after it returns at once: a poll of the keyboard (its probe, then
-    // its check) sleeps once, and a timed wait's clock readings see every second.
+    // clock: a poll of the keyboard, one peek when no key waits, sleeps once, and a timed
+    // wait's clock readings see every second.
     bool peek(vpc::KeyEvent *key) override;
     void drop() override { has_key_ = false; }
     bool exhausted() const override { return gone_; }
@@ -54,7 +54,6 @@ private:
     std::string listed_;
     vpc::KeyEvent key_;
     bool has_key_ = false;
-    bool waited_ = false;  // the latest peek waited and found nothing
     bool gone_ = false;
 };
 

@@ -13,7 +13,7 @@ scripts/install-deps.sh
 echo "== build and test (the preset ci: every build, in build/)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM) bytes"
+echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM)"
 echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 

@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, TimedWait, testing::Values(
     WaitCase{.name = "AcrossMidnight", .start = ScriptedClock::at(23, 59, 50), .seconds = 20, .end = ScriptedClock::at(0, 0, 10)},
     WaitCase{.name = "EndingAtMidnight", .start = ScriptedClock::at(23, 59, 40), .seconds = 20, .end = ScriptedClock::at(0, 0, 0)},
     WaitCase{.name = "LongAcrossMidnight", .start = ScriptedClock::at(20, 0, 0), .seconds = 50000, .end = ScriptedClock::at(9, 53, 20), .step = 1000},
+    WaitCase{.name = "ReadingsAlmostAMinuteApart", .start = ScriptedClock::at(18, 12, 10), .seconds = 120, .end = ScriptedClock::at(18, 14, 10), .step = 5900},
     WaitCase{.name = "LongBeforeMidnight", .start = ScriptedClock::at(1, 0, 0), .seconds = 50000, .end = ScriptedClock::at(14, 53, 20), .step = 1000}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on

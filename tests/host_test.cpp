@@ -294,12 +294,12 @@ TEST(HostRun, TheTailCountsCharactersAsTheUserSeesThem)
     EXPECT_EQ(error, "the command line is 127 characters long; it holds at most 126");
 }
 
-// A peek with no key waits until just past the next second, and the peek after it does
-// not wait; a key taken, the next peek may wait again.
+// Every peek that finds no key waits until just past the clock's next second, as read at
+// that peek (the keyboard is peeked once a poll); a key waiting, the peek returns it at once.
 TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
 {
     Keyboard keyboard;
-    vpc::ScriptedClock clock(vpc::ScriptedClock::at(10, 0, 0) + 30, 0);
+    vpc::ScriptedClock clock(vpc::ScriptedClock::at(10, 0, 0) + 30, 25);
     host::PacedKeys keys(keyboard, clock, "y");
     using Read = host::KeyDevice::Read;
     keyboard.script = {{Read::Nothing, {}}, {Read::Nothing, {}}, {Read::Key, vpc::typed('y')}, {Read::Nothing, {}}};
@@ -310,7 +310,7 @@ TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
     EXPECT_TRUE(keys.peek(&key)) << "the key stays until dropped";
     keys.drop();
     EXPECT_FALSE(keys.peek(&key));
-    EXPECT_EQ(keyboard.timeouts, (std::vector<int>{705, 0, 705, 705}));
+    EXPECT_EQ(keyboard.timeouts, (std::vector<int>{705, 455, 205, 955}));
     EXPECT_FALSE(keys.exhausted());
     EXPECT_FALSE(keys.peek(&key));  // the script has run out: a hang-up
     EXPECT_TRUE(keys.exhausted());

@@ -82,4 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest, testing::Combine(testing::ValuesIn
                                     target_name(std::get<1>(info.param));
                          });
 
+// A poll that finds no key checks the keyboard once, and the clock is read between polls:
+// a key source that sleeps on a check that finds no key counts on it (pc/virtual/keyboard.h).
+class IdlePolling : public testing::TestWithParam<std::tuple<vpc::KeyboardBios, Target>> {};
+
+TEST_P(IdlePolling, ChecksTheKeyboardOnceAClockReading)
+{
+    const auto &[bios, target] = GetParam();
+    Machine m({}, bios, ScriptedClock(CLOCK_START, 37));
+    m.pc.set_command_tail("5 5");  // the usage text, and its wait for a key that never comes
+    EXPECT_EQ(m.run(target), Halt::Exited) << m.fault;
+    ASSERT_GT(m.clock.readings(), 20u);
+    EXPECT_EQ(m.keys.empty_peeks(), m.clock.readings() - 1) << "one check before each reading but the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bioses, IdlePolling,
+                         testing::Combine(testing::Values(vpc::KeyboardBios::Enhanced, vpc::KeyboardBios::Older),
+                                          built_targets()),
+                         [](const auto &info) {
+                             bool enhanced = std::get<0>(info.param) == vpc::KeyboardBios::Enhanced;
+                             return std::string(enhanced ? "Enhanced_" : "Older_") +
+                                    target_name(std::get<1>(info.param));
+                         });
+
 }  // namespace

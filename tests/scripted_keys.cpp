@@ -4,8 +4,10 @@ namespace vpc {
 
 bool ScriptedKeys::peek(KeyEvent *key)
 {
-    if (keys_.empty() || calls_since_take_ < keys_.front().delay_calls)
+    if (keys_.empty() || calls_since_take_ < keys_.front().delay_calls) {
+        ++empty_peeks_;
         return false;
+    }
     *key = keys_.front().key;
     return true;
 }

@@ -29,6 +29,7 @@ public:
 
     void add(KeyEvent key, uint32_t delay_calls = 0) { keys_.push_back({key, delay_calls}); }
     size_t left() const { return keys_.size(); }
+    uint32_t empty_peeks() const { return empty_peeks_; }  // peeks that found no key
 
     bool peek(KeyEvent *key) override;
     void drop() override;
@@ -39,6 +40,7 @@ private:
     std::deque<ScriptedKey> keys_;
     uint32_t calls_since_take_ = 0;
     uint32_t idle_calls_ = 0;
+    uint32_t empty_peeks_ = 0;
     uint32_t idle_limit_ = IDLE_LIMIT;
 };
 

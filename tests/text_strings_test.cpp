@@ -92,4 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Searches, PositionOf, testing::Values(
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
+// The one-byte search answers as the string search does for that byte as a string, byte 0
+// included.
+TEST(PositionOfByte, AnswersAsTheSearchForItsOneByteString)
+{
+    for (const char *haystack : {"123456", "aba", "y n", "", "\x01\xff;H\x82", "\xe0\xe0"}) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char needle[2] = {(char)byte, 0};
+            EXPECT_EQ(position_of_byte((char)byte, haystack), position_of(needle, haystack))
+                << "byte " << byte << " in " << haystack;
+        }
+    }
+    EXPECT_EQ(position_of_byte('a', "aba"), 1);
+    EXPECT_EQ(position_of_byte('\xff', "\x01\xff"), 2);
+}
+
 }  // namespace

@@ -31,3 +31,11 @@ uint16_t position_of(const char *needle, const char *haystack)
     }
     return 0;
 }
+
+uint16_t position_of_byte(char byte, const char *haystack)
+{
+    for (const char *place = haystack; *place; ++place)
+        if (*place == byte)
+            return (uint16_t)(place - haystack + 1);
+    return 0;
+}

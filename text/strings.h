@@ -15,4 +15,8 @@ void char_to_string(char *dest, uint16_t key);
 // needle never matches.
 uint16_t position_of(const char *needle, const char *haystack);
 
+// position_of for a needle of one byte, given as the byte: 0 for byte 0. The key prompt
+// searches with it, which spares building the key as a string and the longer compare.
+uint16_t position_of_byte(char byte, const char *haystack);
+
 #endif

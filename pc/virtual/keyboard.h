@@ -21,11 +21,11 @@ class KeySource {
 public:
     virtual ~KeySource() = default;
     // The next keystroke, left queued; false when none is waiting. A program polls the
-    // keyboard in a loop, two peeks a poll (the enhanced-keyboard probe, then the check),
-    // and reads the clock between polls. So a peek that finds no key may wait for one, but
-    // only until just past the next whole second of the clock, and only when the peek
-    // before it did not wait: the polling sleeps in the system, one wait a poll, and a
-    // timed wait's clock readings see every second. A scripted source never waits.
+    // keyboard in a loop, one peek a poll that finds no key (console/keyboard.cpp), and
+    // reads the clock between polls. So a peek that finds no key may wait for one, but
+    // only until just past the next whole second of the clock: the polling sleeps in the
+    // system, one wait a poll, and a timed wait's clock readings see every second. A
+    // scripted source never waits.
     virtual bool peek(KeyEvent *key) = 0;
     // Removes the keystroke that peek returned.
     virtual void drop() = 0;

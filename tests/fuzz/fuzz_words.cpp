@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(untouched(key + 2, 32) && key[1] == 0);
         uint16_t position = position_of((const char *)key, (const char *)options);
         require(position <= length && (position == 0 || options[position - 1] == key[0]));
+        require(position_of_byte((char)key[0], (const char *)options) == position);
     }
     return 0;
 }
