@@ -11,8 +11,7 @@ int PacedKeys::ms_to_next_second()
 
 bool PacedKeys::is_key(const vpc::KeyEvent &key)
 {
-    bool listed = key.character && listed_.find((char)key.character) != std::string::npos;
-    return listed || !key.character || !device_.acted_as_control(key.character);
+    return !key.character || listed_.holds(key.character) || !device_.acted_as_control(key.character);
 }
 
 bool PacedKeys::peek(vpc::KeyEvent *key)

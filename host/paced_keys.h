@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/listed_keys.h"
 #include "pc/virtual/clock.h"
 #include "pc/virtual/keyboard.h"
 
@@ -31,9 +32,10 @@ public:
 
 class PacedKeys : public vpc::KeySource {
 public:
-    // `listed`: the option list, whose characters are keys even when they are control keys.
-    PacedKeys(KeyDevice &device, vpc::Clock &clock, std::string listed)
-        : device_(device), clock_(clock), listed_(std::move(listed)) {}
+    // `listed`: the list's bytes, whose keys are the prompt's even when they are the
+    // device's own control keys.
+    PacedKeys(KeyDevice &device, vpc::Clock &clock, ListedKeys listed)
+        : device_(device), clock_(clock), listed_(listed) {}
 
     // A peek that finds no key waits for one until just past the next whole second of the
     // clock: a poll of the keyboard, one peek when no key waits, sleeps once, and a timed
@@ -51,7 +53,7 @@ private:
 
     KeyDevice &device_;
     vpc::Clock &clock_;
-    std::string listed_;
+    ListedKeys listed_;
     vpc::KeyEvent key_;
     bool has_key_ = false;
     bool gone_ = false;

@@ -44,12 +44,13 @@ int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_vie
     TailWords words = tail_words(tail);
     // A wait for any key: an empty list's, and the usage text's.
     CharacterKeys characters(code_page, words.option_list, !words.prompt() || words.option_list.empty());
-    if (!front_end.open(words.option_list, words.prompt(), characters, &error)) {
+    ListedKeys listed(words.option_list);
+    if (!front_end.open(listed, words.prompt(), characters, &error)) {
         front_end.restore();
         return fail(front_end.name(), error);
     }
     Placement placement = placement_for(front_end, words.prompt());
-    PacedKeys keys(front_end.keys(), front_end.clock(), words.option_list);
+    PacedKeys keys(front_end.keys(), front_end.clock(), listed);
     vpc::VirtualPc pc(placement.display, keys, front_end.clock());
     MirroredScreen screen(front_end.screen(), pc.display(), placement, code_page);
     pc.display().observer = &screen;

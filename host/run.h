@@ -11,6 +11,7 @@
 
 #include "host/base_code_page.h"
 #include "host/character_keys.h"
+#include "host/listed_keys.h"
 #include "host/mirrored_screen.h"
 #include "host/paced_keys.h"
 #include "host/run_code_page.h"
@@ -32,9 +33,11 @@ public:
 
     // Opens the device and takes it over for the prompt: keys without echo, one at a time,
     // each character typed made a key by `characters`, over the run's code page. `listed`:
-    // the option list, whose characters are keys, control keys among them; `prompt`: three
-    // words, not the usage text. False, with a message, when it cannot.
-    virtual bool open(const std::string &listed, bool prompt, CharacterKeys &characters, std::string *error) = 0;
+    // the option list's bytes, whose keys are the prompt's even where the device has a
+    // meaning of its own for them (Ctrl+C); `prompt`: three words, not the usage text.
+    // False, with a message, when it cannot.
+    virtual bool open(const ListedKeys &listed, bool prompt, CharacterKeys &characters,
+                      std::string *error) = 0;
 
     // The window's size; false when it cannot be told (the screen is then 80 by 24).
     virtual bool window_size(unsigned *rows, unsigned *columns) = 0;

@@ -5,12 +5,12 @@
 
 namespace term {
 
-bool TerminalFrontEnd::open(const std::string &listed, bool prompt, host::CharacterKeys &characters,
+bool TerminalFrontEnd::open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,
                             std::string *error)
 {
     if (!tty_.open(error))
         return false;
-    if (listed.find('\n') != std::string::npos && tty_.cr_becomes_newline()) {
+    if (listed.holds('\n') && tty_.cr_becomes_newline()) {
         // Enter and Ctrl+J then both come as a line feed, read as Enter: no key would answer it.
         *error = "the option list cannot hold a line feed: the terminal turns Enter into one (icrnl), "
                  "so it is read as Enter";

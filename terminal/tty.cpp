@@ -12,15 +12,6 @@
 
 namespace term {
 
-namespace {
-
-bool lists(const std::string &listed, cc_t c)
-{
-    return c != _POSIX_VDISABLE && listed.find((char)c) != std::string::npos;
-}
-
-}  // namespace
-
 bool Tty::open(std::string *error)
 {
     fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -35,14 +26,15 @@ bool Tty::open(std::string *error)
     return true;
 }
 
-bool Tty::enter_raw(const std::string &listed, std::string *error)
+bool Tty::enter_raw(const host::ListedKeys &listed, std::string *error)
 {
     struct termios raw = saved_;
     raw.c_lflag &= ~(tcflag_t)(ECHO | ICANON | ISIG | IEXTEN);
     // The input processing stays as the terminal has it, CR to NL among it, so that keys
     // typed after the answer reach the next reader as typed. Only flow control goes, and
     // only when the list holds its Ctrl+S or Ctrl+Q, which are then keys.
-    if ((raw.c_iflag & IXON) && (lists(listed, raw.c_cc[VSTOP]) || lists(listed, raw.c_cc[VSTART])))
+    auto holds = [&](cc_t c) { return c != _POSIX_VDISABLE && listed.holds(c); };  // a key turned off is none
+    if ((raw.c_iflag & IXON) && (holds(raw.c_cc[VSTOP]) || holds(raw.c_cc[VSTART])))
         raw.c_iflag &= ~(tcflag_t)IXON;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "host/listed_keys.h"
+
 namespace term {
 
 class Tty {
@@ -22,7 +24,7 @@ public:
     // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte); no flow
     // control when `listed`, the prompt's keys, holds its characters. The signals are taken
     // in charge first. Only after open().
-    bool enter_raw(const std::string &listed, std::string *error);
+    bool enter_raw(const host::ListedKeys &listed, std::string *error);
     void restore();
 
     void write(const std::string &bytes);

@@ -86,7 +86,7 @@ public:
     FrontEnd(unsigned rows, unsigned columns, unsigned cursor_row) : window(rows, columns), cursor_row(cursor_row) {}
 
     const char *name() const override { return "test"; }
-    bool open(const std::string &, bool, host::CharacterKeys &characters, std::string *error) override
+    bool open(const host::ListedKeys &, bool, host::CharacterKeys &characters, std::string *error) override
     {
         keyboard.code_page = &characters.code_page();
         *error = "cannot open";
@@ -300,7 +300,7 @@ TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
 {
     Keyboard keyboard;
     vpc::ScriptedClock clock(vpc::ScriptedClock::at(10, 0, 0) + 30, 25);
-    host::PacedKeys keys(keyboard, clock, "y");
+    host::PacedKeys keys(keyboard, clock, host::ListedKeys("y"));
     using Read = host::KeyDevice::Read;
     keyboard.script = {{Read::Nothing, {}}, {Read::Nothing, {}}, {Read::Key, vpc::typed('y')}, {Read::Nothing, {}}};
     vpc::KeyEvent key;
@@ -322,7 +322,7 @@ TEST(PacedKeys, ControlKeysActUnlessListed)
     for (auto [listed, is_key] : {std::pair{"yn", false}, std::pair{"y\x03", true}}) {
         Keyboard keyboard;
         vpc::ScriptedClock clock;
-        host::PacedKeys keys(keyboard, clock, listed);
+        host::PacedKeys keys(keyboard, clock, host::ListedKeys(listed));
         keyboard.script = {{Read::Key, vpc::typed('\x03')}, {Read::Key, vpc::typed('y')}};
         vpc::KeyEvent key;
         EXPECT_EQ(keys.peek(&key), is_key) << listed;

@@ -2,10 +2,10 @@
 
 namespace win {
 
-bool ConsoleFrontEnd::open(const std::string &listed, bool, host::CharacterKeys &characters, std::string *error)
+bool ConsoleFrontEnd::open(const host::ListedKeys &listed, bool, host::CharacterKeys &characters, std::string *error)
 {
     keys_.set_characters(&characters);
-    if (!console_.open(error) || !console_.enter_raw(listed.find('\x03') != std::string::npos, error))
+    if (!console_.open(error) || !console_.enter_raw(listed.holds(0x03), error))
         return false;
     if (!console_window(console_.output(), &window_, &cursor_)) {
         *error = "cannot read the console's window";
