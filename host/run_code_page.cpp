@@ -30,7 +30,7 @@ void add_extended(const KeyPress &press, std::bitset<128> &codes)
 std::bitset<128> find_extended_key_codes()
 {
     std::bitset<128> codes;
-    for (int key = 0; key <= (int)PcKey::KeypadPlus; ++key) {  // KeypadPlus: the last key
+    for (int key = 0; key < (int)PcKey::Count; ++key) {
         for (uint8_t modifiers = 0; modifiers < 8; ++modifiers) {
             for (bool keypad : {false, true}) {
                 if ((PcKey)key != PcKey::Character)

@@ -56,6 +56,8 @@ const KeyRow KEY_TABLE[] = {
     {PcKey::KeypadPlus, 0x4E2B, 0x4E2B, 0x9000, 0x4E00},
 };
 // clang-format on
+// A row for every key but the two plain-character ones: a key added without its row fails here.
+static_assert(sizeof KEY_TABLE / sizeof *KEY_TABLE == (size_t)PcKey::Count - 2, "a key without its row");
 
 uint16_t with_modifiers(const KeyRow &row, uint8_t modifiers)
 {

@@ -20,6 +20,7 @@ enum class PcKey : uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Insert, Delete, Home, End, PageUp, PageDown, Up, Down, Left, Right,
     KeypadEnter, KeypadSlash, KeypadStar, KeypadMinus, KeypadPlus,
+    Count,  // not a key: how many there are, for a loop over every key (add keys above it)
 };
 
 // Modifier bits: the xterm modifier parameter less one, so a terminal's sequences map
