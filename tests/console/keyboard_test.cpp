@@ -110,7 +110,8 @@ TEST_P(F11Arrival, IsNeverLost)
     EXPECT_EQ(wait_key(), 0x8085);
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyboardCallsBeforeF11, F11Arrival, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(KeyboardCallsBeforeF11, F11Arrival, testing::Range(0, 8),
+                         [](const auto &info) { return "After" + std::to_string(info.param) + "Calls"; });
 
 TEST(SecondsSinceMidnight, Counts32Bits)
 {
