@@ -104,20 +104,6 @@ void Display::set_cell(unsigned row, unsigned col, uint16_t value)
     memory_.write16(segment(), offset_of(row, col), value);
 }
 
-std::string Display::row_text(unsigned row) const
-{
-    std::string text;
-    for (unsigned col = 0; col < config_.columns; ++col)
-        text += (char)(cell(row, col) & 0xFF);
-    return text;
-}
-
-void Display::put_text(unsigned row, unsigned col, const std::string &text)
-{
-    for (unsigned char c : text)
-        set_cell(row, col++, (uint16_t)(0x0700 | c));
-}
-
 void Display::clear()
 {
     for (unsigned row = 0; row < config_.rows; ++row)

@@ -5,8 +5,6 @@
 
 #include <stdint.h>
 
-#include <string>
-
 #include "pc/virtual/regs.h"
 #include "pc/virtual/memory.h"
 
@@ -64,10 +62,6 @@ public:
 
     uint16_t cell(unsigned row, unsigned col) const;
     void set_cell(unsigned row, unsigned col, uint16_t value);
-    // The characters of one row, attributes left out.
-    std::string row_text(unsigned row) const;
-    // Writes text from (row, col) in attribute 07h, for a test's starting screen.
-    void put_text(unsigned row, unsigned col, const std::string &text);
     void clear();
 
     ScreenObserver *observer = nullptr;

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/scripted_keys.h"
+#include "tests/support/scripted_clock.h"
+#include "tests/support/scripted_keys.h"
 #include "command/process.h"
 #include "pc/virtual/virtual_pc.h"
 #include "pc/pc.h"
