@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "command/process.h"
-#include "host/command_tail.h"
+#include "host/prefix_tail.h"
 #include "host/geometry.h"
 #include "pc/virtual/virtual_pc.h"
 

@@ -201,7 +201,7 @@ bool RunCodePage::given_away(KeyEvent keystroke) const
     return extended_from_80h(keystroke) && given_[keystroke.scan - 0x80];
 }
 
-bool RunCodePage::keystroke_of(const KeyPress &press, KeyEvent *keystroke) const
+bool RunCodePage::keystroke_in_run(const KeyPress &press, KeyEvent *keystroke) const
 {
     if (!vpc::bios_keystroke(press, keystroke))
         return false;

@@ -61,7 +61,7 @@ public:
     bool given_away(vpc::KeyEvent keystroke) const;
     // The pair the BIOS buffers for a key, as this run sees it: an extended key whose code
     // was given away is the key that matches nothing. False where the BIOS buffers none.
-    bool keystroke_of(const vpc::KeyPress &press, vpc::KeyEvent *keystroke) const;
+    bool keystroke_in_run(const vpc::KeyPress &press, vpc::KeyEvent *keystroke) const;
 
     // The character a screen cell's byte shows: the base's glyph from 80h, the PC's glyphs
     // below (01h-1Fh and 7Fh as pictures, never as control characters; 00h as a blank),

@@ -40,7 +40,7 @@ std::string no_form(const std::u32string &word)
 
 }  // namespace
 
-bool command_tail(const std::vector<std::string> &words, std::u32string *tail, std::string *error)
+bool tail_of_arguments(const std::vector<std::string> &words, std::u32string *tail, std::string *error)
 {
     tail->clear();
     for (const std::string &word : words) {

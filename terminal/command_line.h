@@ -11,7 +11,7 @@ namespace term {
 // blanks, a word that is empty, holds a blank or starts with a quote quoted, so that the
 // tail splits back into the very same words. False, with a message, when a word is no
 // UTF-8 text or cannot be put in a tail.
-bool command_tail(const std::vector<std::string> &words, std::u32string *tail, std::string *error);
+bool tail_of_arguments(const std::vector<std::string> &words, std::u32string *tail, std::string *error);
 
 }  // namespace term
 

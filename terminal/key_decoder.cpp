@@ -115,7 +115,7 @@ KeyDecoder::Step KeyDecoder::wait(Result need)
 
 bool KeyDecoder::keystroke(const vpc::KeyPress &press, KeyEvent *key) const
 {
-    return code_page_ ? code_page_->keystroke_of(press, key) : vpc::bios_keystroke(press, key);
+    return code_page_ ? code_page_->keystroke_in_run(press, key) : vpc::bios_keystroke(press, key);
 }
 
 // The key one byte below 80h stands for, with the modifiers given.

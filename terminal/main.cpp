@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     term::fill_closed_standard_streams();
     std::u32string tail;
     std::string error;
-    if (!term::command_tail(words, &tail, &error))
+    if (!term::tail_of_arguments(words, &tail, &error))
         return host::fail("molvex", error);
     term::TerminalFrontEnd front_end(words.size());
     return host::run_prompt(front_end, host::CodePage437(), tail);

@@ -18,7 +18,7 @@ std::u16string_view arguments_of(std::u16string_view line)
     return line.substr(end);
 }
 
-bool command_tail(std::u16string_view arguments, std::u32string *tail, std::string *error)
+bool tail_of_command_line(std::u16string_view arguments, std::u32string *tail, std::string *error)
 {
     size_t bad_at = 0;
     if (host::utf16_code_points(arguments, tail, &bad_at))

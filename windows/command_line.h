@@ -14,7 +14,7 @@ std::u16string_view arguments_of(std::u16string_view command_line);
 // The arguments as the tail's characters: unsplit, so that the core's own word rules read
 // them, quotes and all, as DOS would. False, with a message, for a lone surrogate, which
 // names no character.
-bool command_tail(std::u16string_view arguments, std::u32string *tail, std::string *error);
+bool tail_of_command_line(std::u16string_view arguments, std::u32string *tail, std::string *error);
 
 }  // namespace win
 

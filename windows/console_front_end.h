@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "host/run.h"
-#include "windows/console.h"
+#include "windows/win32_console.h"
 #include "windows/console_keys.h"
 #include "windows/console_screen.h"
 #include "windows/system_clock.h"
@@ -27,7 +27,7 @@ public:
     int hung_up() override;
 
 private:
-    Console console_;
+    Win32Console console_;
     ConsoleScreen screen_;
     ConsoleKeys keys_{console_};
     SystemClock clock_;

@@ -5,13 +5,13 @@
 #include "host/paced_keys.h"
 #include "host/character_keys.h"
 #include "host/unicode.h"
-#include "windows/console.h"
+#include "windows/win32_console.h"
 
 namespace win {
 
 class ConsoleKeys : public host::KeyDevice {
 public:
-    explicit ConsoleKeys(Console &console) : console_(console) {}
+    explicit ConsoleKeys(Win32Console &console) : console_(console) {}
 
     // The characters typed as keys, over the run's code page: set before any read.
     void set_characters(host::CharacterKeys *characters) { characters_ = characters; }
@@ -24,7 +24,7 @@ public:
 private:
     Read read_waiting_records(vpc::KeyEvent *key);
 
-    Console &console_;
+    Win32Console &console_;
     host::CharacterKeys *characters_ = nullptr;
     host::Utf16Joiner joiner_;  // a character that comes as two records
 };

@@ -186,7 +186,7 @@ bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host
 {
     vpc::KeyPress press;
     return key_press_of(record, characters, joiner, queued, &press) &&
-           characters.code_page().keystroke_of(press, keystroke);
+           characters.code_page().keystroke_in_run(press, keystroke);
 }
 
 }  // namespace win

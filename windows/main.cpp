@@ -15,7 +15,7 @@ int main()
     std::u16string_view arguments = win::arguments_of(std::u16string_view((const char16_t *)line));
     std::u32string tail;
     std::string error;
-    if (!win::command_tail(arguments, &tail, &error))
+    if (!win::tail_of_command_line(arguments, &tail, &error))
         return host::fail("MOLVEX", error);
     win::ConsoleFrontEnd front_end;
     return host::run_prompt(front_end, win::ConsoleBaseCodePage(), tail);

@@ -42,7 +42,7 @@ TEST(RunCodePage, KeepsAltLeftOnTheByteOfItsBaseCharacter)
     RunCodePage run(cp850, TAIL + U"ø日");
     EXPECT_EQ(run.byte_of(U'ø'), 0x9B);
     KeyEvent k;
-    ASSERT_TRUE(run.keystroke_of(vpc::key_press(PcKey::Left, vpc::HELD_ALT), &k));
+    ASSERT_TRUE(run.keystroke_in_run(vpc::key_press(PcKey::Left, vpc::HELD_ALT), &k));
     EXPECT_EQ(compared_byte(k), 0x9B) << "Alt+Left matches ø, as on DOS under code page 850";
 }
 

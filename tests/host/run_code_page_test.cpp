@@ -65,7 +65,7 @@ TEST_P(RunCodePages, MatchATypedCharacterOnlyToItself)
         bool own = c < 0x80 || listed.count(c);
         ASSERT_EQ(press.key, own ? PcKey::Character : PcKey::Unmatched) << "U+" << std::hex << (uint32_t)c;
         KeyEvent k;
-        if (!run->keystroke_of(press, &k))
+        if (!run->keystroke_in_run(press, &k))
             continue;
         for (auto [other, byte] : listed)
             if (compared_byte(k) == byte)
@@ -79,7 +79,7 @@ TEST_P(RunCodePages, MatchAnExtendedKeyOnlyToTheBaseCharacterOfItsCode)
         KeyEvent raw, k;
         if (!vpc::bios_keystroke(press, &raw))
             continue;
-        ASSERT_TRUE(run->keystroke_of(press, &k));
+        ASSERT_TRUE(run->keystroke_in_run(press, &k));
         bool gone = false;
         for (auto [c, byte] : listed)
             gone |= extended(raw) && raw.scan == byte && base_code(*base, c) != byte && c >= 0x80;
@@ -135,7 +135,7 @@ TEST(RunCodePage, GivesAwayExtendedKeysWhenTheListNeedsTheirCodes)
     host::CodePage437 cp437;
     RunCodePage run(cp437, CJK_121 + U"àÇüé\u00A0");
     KeyEvent k;
-    ASSERT_TRUE(run.keystroke_of(vpc::key_press(PcKey::F11), &k));
+    ASSERT_TRUE(run.keystroke_in_run(vpc::key_press(PcKey::F11), &k));
     EXPECT_EQ(k.pair(), 0x8500) << "F11 still matches à, whose code it is";
     EXPECT_EQ(run.byte_of(U'à'), 0x85);
     int given = 0;

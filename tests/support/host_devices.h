@@ -68,7 +68,7 @@ public:
         script.pop_front();
         *key = step.key;
         if (step.character)
-            EXPECT_TRUE(code_page->keystroke_of(code_page->key_of(step.character), key));
+            EXPECT_TRUE(code_page->keystroke_in_run(code_page->key_of(step.character), key));
         return step.read;
     }
     bool acted_as_control(uint8_t character) override

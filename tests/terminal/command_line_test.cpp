@@ -17,7 +17,7 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
 {
     std::u32string characters;
     std::string tail, error;
-    EXPECT_TRUE(term::command_tail(words, &characters, &error)) << error;
+    EXPECT_TRUE(term::tail_of_arguments(words, &characters, &error)) << error;
     host::CodePage437 base;
     host::RunCodePage code_page(base, characters);
     EXPECT_TRUE(code_page.bytes_of(characters, &tail));
@@ -60,7 +60,7 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
 {
     std::u32string tail;
     std::string error;
-    EXPECT_FALSE(term::command_tail({"1", "1", "a\xe9"}, &tail, &error));
+    EXPECT_FALSE(term::tail_of_arguments({"1", "1", "a\xe9"}, &tail, &error));
     EXPECT_EQ(error, "a word is no UTF-8 text (byte E9h)");
 }
 
@@ -78,7 +78,7 @@ TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
     }) {
         std::u32string tail;
         std::string error;
-        EXPECT_FALSE(term::command_tail({"1", "1", c.word}, &tail, &error)) << c.word;
+        EXPECT_FALSE(term::tail_of_arguments({"1", "1", c.word}, &tail, &error)) << c.word;
         EXPECT_EQ(error, c.error) << c.word;
     }
 }

@@ -22,11 +22,11 @@ TEST(WindowsCommandLine, GivesTheTailsCharacters)
 {
     std::u32string tail;
     std::string error;
-    ASSERT_TRUE(win::command_tail(u" 1 1 \u00e9\u0434\U0001F44D", &tail, &error)) << error;
+    ASSERT_TRUE(win::tail_of_command_line(u" 1 1 \u00e9\u0434\U0001F44D", &tail, &error)) << error;
     EXPECT_EQ(tail, U" 1 1 \u00e9\u0434\U0001F44D") << "a surrogate pair is one character";
-    EXPECT_FALSE(win::command_tail(u" 1 1 \xd83d", &tail, &error));
+    EXPECT_FALSE(win::tail_of_command_line(u" 1 1 \xd83d", &tail, &error));
     EXPECT_EQ(error, "the command line holds U+D83D, half of a character with no other half");
-    EXPECT_FALSE(win::command_tail(u" 1 1 \xdc4e" "a", &tail, &error));
+    EXPECT_FALSE(win::tail_of_command_line(u" 1 1 \xdc4e" "a", &tail, &error));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "windows/console.h"
+#include "windows/win32_console.h"
 
 int main(int argc, char **argv)
 {
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc == 2 && strcmp(argv[1], "fail") == 0) {
-        win::Console console;
+        win::Win32Console console;
         std::string error;
         if (!console.open(&error) || !console.enter_raw(false, &error))
             return 1;

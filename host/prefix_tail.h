@@ -1,6 +1,6 @@
 // The command tail a front end hands the virtual PC, and what the core will read in it.
-#ifndef MOLVEX_HOST_COMMAND_TAIL_H
-#define MOLVEX_HOST_COMMAND_TAIL_H
+#ifndef MOLVEX_HOST_PREFIX_TAIL_H
+#define MOLVEX_HOST_PREFIX_TAIL_H
 
 #include <stddef.h>
 

@@ -1,4 +1,4 @@
-#include "host/command_tail.h"
+#include "host/prefix_tail.h"
 
 #include "pc/pc.h"
 #include "text/words.h"

@@ -1,7 +1,7 @@
 // The Windows console the program runs in: its input and output, whatever the standard
 // handles are redirected to, their modes put back on every way out.
-#ifndef MOLVEX_WINDOWS_CONSOLE_H
-#define MOLVEX_WINDOWS_CONSOLE_H
+#ifndef MOLVEX_WINDOWS_WIN32_CONSOLE_H
+#define MOLVEX_WINDOWS_WIN32_CONSOLE_H
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 
 namespace win {
 
-class Console {
+class Win32Console {
 public:
-    ~Console() { restore(); }
+    ~Win32Console() { restore(); }
 
     // Opens CONIN$ and CONOUT$. False, with a message, when there is no console input.
     bool open(std::string *error);

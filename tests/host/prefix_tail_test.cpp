@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/command_tail.h"
+#include "host/prefix_tail.h"
 #include "host/run_code_page.h"
 
 namespace {

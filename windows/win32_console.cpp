@@ -1,4 +1,4 @@
-#include "windows/console.h"
+#include "windows/win32_console.h"
 
 #include <stdlib.h>
 
@@ -59,7 +59,7 @@ HANDLE open_device(const wchar_t *name)
 
 }  // namespace
 
-bool Console::open(std::string *error)
+bool Win32Console::open(std::string *error)
 {
     input_ = open_device(L"CONIN$");
     DWORD mode;
@@ -76,7 +76,7 @@ bool Console::open(std::string *error)
     return true;
 }
 
-bool Console::enter_raw(bool ctrl_c_listed, std::string *error)
+bool Win32Console::enter_raw(bool ctrl_c_listed, std::string *error)
 {
     // exit() from anywhere, the C++ runtime's failure helpers among them, puts the mode back.
     if (!restore_at_exit)
@@ -97,13 +97,13 @@ bool Console::enter_raw(bool ctrl_c_listed, std::string *error)
     return true;
 }
 
-void Console::restore()
+void Win32Console::restore()
 {
     if (guarded_input == input_)
         restore_mode();
 }
 
-void Console::interrupt()
+void Win32Console::interrupt()
 {
     DWORD mode;
     GetConsoleMode(input_, &mode);
