@@ -11,11 +11,6 @@ bool is_dressing(uint32_t c)
     return (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0xFE0E || c == 0xFE0F;
 }
 
-bool starts_with(std::u32string_view text, std::u32string_view start)
-{
-    return text.size() >= start.size() && text.substr(0, start.size()) == start;
-}
-
 }  // namespace
 
 std::u32string without_dressing(std::u32string_view character)
@@ -83,10 +78,12 @@ bool CharacterKeys::expects_more() const
     for (char32_t c : typed_)
         if (is_extended_pictographic(c))
             return true;
+    // Marks may come in any order (ê and a dot below is ệ), so a listed character is longer
+    // than the typed one where it starts with the same code point and holds more.
     std::u32string decomposed = canonical_decomposition(typed_);
     for (char b : listed_) {
         std::u32string character = code_page_->character_of((uint8_t)b);
-        if (character.size() > decomposed.size() && starts_with(character, decomposed))
+        if (character.size() > decomposed.size() && character[0] == decomposed[0])
             return true;
     }
     return false;

@@ -66,7 +66,9 @@ bool no_break(P previous, P next, bool joiner_after_emoji, bool odd_indicators)
 bool CharacterBreaks::take(uint32_t next)
 {
     P p = property_of(next);
-    bool starts = !started_ || !no_break((P)previous_, p, joiner_after_emoji_, odd_indicators_);
+    bool starts =
+        !started_ || length_ >= MOST_CODE_POINTS || !no_break((P)previous_, p, joiner_after_emoji_, odd_indicators_);
+    length_ = starts ? 1 : (uint8_t)(length_ + 1);
     joiner_after_emoji_ = p == P::ZWJ && pictographic_;
     pictographic_ = p == P::ExtendedPictographic || (p == P::Extend && pictographic_);
     odd_indicators_ = p == P::RegionalIndicator && !odd_indicators_;

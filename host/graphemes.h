@@ -18,6 +18,11 @@ namespace host {
 // can ask about a code point without taking it.
 class CharacterBreaks {
 public:
+    // A character of more code points than this is cut there, the rest a character of its
+    // own: no keyboard sends a longer one (Unicode's stream-safe text has at most 30 marks
+    // in a row), and the work of matching a typed or listed character stays bounded.
+    static constexpr unsigned MOST_CODE_POINTS = 32;
+
     // Takes the next code point: true when a new character starts with it (the first code
     // point always starts one), false when it joins the character before it.
     bool take(uint32_t next);
@@ -30,6 +35,7 @@ public:
 
 private:
     bool started_ = false;
+    uint8_t length_ = 0;               // code points in the character so far
     uint8_t previous_ = 0;             // the previous code point's break property
     bool pictographic_ = false;        // the code points so far end in an emoji and its extenders
     bool joiner_after_emoji_ = false;  // ... and then a zero-width joiner

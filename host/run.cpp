@@ -37,8 +37,11 @@ int fail(const char *name, const std::string &message)
 
 int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view line)
 {
-    RunCodePage code_page(base, line);
     std::string tail, error;
+    // A line too long for a tail is refused before any work on its characters.
+    if (!tail_fits(tail_characters(line).size(), &error))
+        return fail(front_end.name(), error);
+    RunCodePage code_page(base, line);
     if (!tail_of(code_page, line, &tail, &error))
         return fail(front_end.name(), error);
     TailWords words = tail_words(tail);

@@ -70,6 +70,15 @@ TEST(Graphemes, NothingBeforeTheFirstCodePointJoins)
     EXPECT_TRUE(host::split_characters(U"").empty());
 }
 
+TEST(Graphemes, ACharacterIsCutAfterItsMostCodePoints)
+{
+    std::u32string marks = U"x" + std::u32string(100, U'\u0301');
+    std::vector<std::u32string> characters = host::split_characters(marks);
+    ASSERT_EQ(characters.size(), 4u) << "32, 32, 32 and 5 code points";
+    EXPECT_EQ(characters[0].size(), host::CharacterBreaks::MOST_CODE_POINTS);
+    EXPECT_EQ(characters[3].size(), 101u - 3 * host::CharacterBreaks::MOST_CODE_POINTS);
+}
+
 TEST(Graphemes, HalfAFlagAwaitsItsOtherHalf)
 {
     host::CharacterBreaks breaks;

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharactersTypedAhead, testing::Values(
     TypedAhead{"AKeycap", U"1\uFE0F\u20E32\uFE0F\u20E3", U"2\uFE0F\u20E3", 2, U""},
     TypedAhead{"AFamily", U"\U0001F468\u200D\U0001F469\u200D\U0001F467x", U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1, U""},
     TypedAhead{"ALetterWithItsAccent", U"ea" U"e\u0301", U"e\u0301", 3, U""},
+    // Marks in another order than the canonical one: ê, then a dot below, is ệ.
+    TypedAhead{"MarksInAnotherOrder", U"\u00EA\u1EC7", U"\u00EA\u0323", 2, U""},
     // What follows an answer that nothing reads on stays as typed, marks included.
     TypedAhead{"ADigitThenAWord", U"12", U"1bob\n", 1, U"bob\n"},
     TypedAhead{"ALetterThenAWord", U"\u043D\u0434", U"\u043D\u043F\u0440\u0438\u0432\u0435\u0442", 1, U"\u043F\u0440\u0438\u0432\u0435\u0442"},
@@ -130,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharactersTypedAhead, testing::Values(
     TypedAhead{"ALoneMarkThenAListedKey", U"x", U"\u0301x", 1, U""}),
     [](const testing::TestParamInfo<TypedAhead> &info) { return std::string(info.param.name); });
 // clang-format on
+
+// A character is cut after its 32nd code point: pasted selectors beyond it are no part of
+// the answer, and reading stops there (the one after is taken with the answer).
+TEST(CharactersTypedAhead, AVeryLongCharacterIsCut)
+{
+    Prompt prompt(U"\U0001F44D");
+    prompt.terminal = utf8(U"\U0001F44D" + std::u32string(700, U'\uFE0F'));
+    EXPECT_EQ(prompt.answer(), 1);
+    EXPECT_EQ(prompt.terminal, utf8(std::u32string(700 - 31 - 1, U'\uFE0F')));
+}
 
 TEST(CharactersTypedKeyByKey, JoinWhatTheyExtend)
 {
