@@ -10,6 +10,7 @@
 #include "host/geometry.h"
 #include "terminal/command_line.h"
 #include "terminal/key_decoder.h"
+#include "terminal/local_clock.h"
 #include "text/words.h"
 
 namespace {
@@ -280,6 +281,20 @@ TEST(WindowGeometry, FitsTheTextMemory)
         EXPECT_EQ(d.rows, c.want_rows) << c.rows << "x" << c.columns;
         EXPECT_EQ(d.columns, c.want_columns) << c.rows << "x" << c.columns;
         EXPECT_LE(d.rows * d.columns * 2u, 0x8000u);
+    }
+}
+
+// The hundredths told alone are those of the time of day: a whole reading taken between
+// two of them falls between them (the readings follow at once, well within a second).
+TEST(LocalClock, TellsTheHundredthsOfTheTimeOfDay)
+{
+    term::LocalClock clock;
+    for (int i = 0; i < 200; ++i) {
+        int before = clock.hundredths();
+        int whole = clock.now().hundredths;
+        int after = clock.hundredths();
+        ASSERT_LT(after, 100);
+        EXPECT_LE((whole - before + 100) % 100, (after - before + 100) % 100) << before << " " << whole << " " << after;
     }
 }
 
