@@ -1,5 +1,6 @@
 // The code page of a run, on command lines the test builds, over code page 437 from the
 // table and 850 and 866 from glibc's iconv, as the Windows console's stand-ins.
+#include <bitset>
 #include <map>
 #include <memory>
 #include <set>
@@ -225,6 +226,15 @@ INSTANTIATE_TEST_SUITE_P(Lists, RunCodePages, testing::Values(
     ListCase{"Cjk121AndBaseCharactersIn850", 850, CJK_121 + U"øàÇü\u00A0"}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
+
+// The run's table of extended keys' codes is what the BIOS's translation of every key gives.
+TEST(RunCodePage, KnowsTheCodeOfEveryExtendedKey)
+{
+    std::bitset<128> reported;
+    for (int code : extended_codes())
+        reported.set(code - 0x80);
+    EXPECT_EQ(host::extended_key_codes(), reported);
+}
 
 TEST(RunCodePage, KeepsTheExtendedKeysWhileCodesRemain)
 {
