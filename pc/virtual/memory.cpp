@@ -12,14 +12,17 @@ namespace {
 // touched. So a run asks the system for no memory and gives none back: no allocation call,
 // no unmapping at exit. Page-aligned, so that the PC's pages are the system's.
 alignas(4096) uint8_t first_megabyte[Memory::SIZE];
-bool first_megabyte_taken = false;  // for good: once written, it is no longer zeroed
+// For good: once written, it is no longer zeroed. Initialised, so that it lies among the
+// data the program writes anyway and not alone on a zeroed page, which its first reading
+// and then its writing would each fault in.
+bool first_megabyte_free = true;
 
 }  // namespace
 
 uint8_t *Memory::zeroed_megabyte()
 {
-    if (!first_megabyte_taken) {
-        first_megabyte_taken = true;
+    if (first_megabyte_free) {
+        first_megabyte_free = false;
         return first_megabyte;
     }
     void *bytes = calloc(SIZE, 1);  // later PCs (the tests make many): pages from the system
