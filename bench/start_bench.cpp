@@ -137,7 +137,7 @@ void runner(int master, int report, const std::vector<const char *> &molvexes, i
         bool linked_statically = is_static(molvexes[p]);
         fprintf(out, "  %s%s\n", molvexes[p], linked_statically ? " (static)" : "");
         fprintf(out, "    / true   %.2f   (target: at most %s)\n", median(to_true[p]),
-                linked_statically ? "1.0" : "1.5");
+                linked_statically ? "1.0" : "1.15");
         fprintf(out, "    / read   %.2f   (target: at most 0.6)\n", median(to_read[p]));
         if (p > 0)
             fprintf(out, "    / %s   %.2f\n", molvexes[0], median(to_first[p]));

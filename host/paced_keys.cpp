@@ -6,7 +6,7 @@ namespace host {
 // than the most it can be short of that second.
 int PacedKeys::ms_to_next_second()
 {
-    return 1000 - clock_.now().hundredths * 10 + 5;
+    return 1000 - clock_.hundredths() * 10 + 5;
 }
 
 bool PacedKeys::is_key(const vpc::KeyEvent &key)

@@ -18,38 +18,6 @@ const uint32_t REPLACEMENT = 0xFFFD;
 // keys; from 80h up, that code is a list byte it can match.
 bool extended_from_80h(KeyEvent k) { return (k.character == 0x00 || k.character == 0xE0) && k.scan >= 0x80; }
 
-void add_extended(const KeyPress &press, std::bitset<128> &codes)
-{
-    KeyEvent k;
-    if (vpc::bios_keystroke(press, &k) && extended_from_80h(k))
-        codes.set(k.scan - 0x80);
-}
-
-// The codes from 80h that some extended key reports, from the BIOS's own translation of
-// every key it has, with every modifier, on the keypad or not.
-std::bitset<128> find_extended_key_codes()
-{
-    std::bitset<128> codes;
-    for (int key = 0; key < (int)PcKey::Count; ++key) {
-        for (uint8_t modifiers = 0; modifiers < 8; ++modifiers) {
-            for (bool keypad : {false, true}) {
-                if ((PcKey)key != PcKey::Character)
-                    add_extended(KeyPress{(PcKey)key, 0, modifiers, keypad}, codes);
-                else
-                    for (int character = 0; character < 256; ++character)
-                        add_extended(KeyPress{PcKey::Character, (uint8_t)character, modifiers, keypad}, codes);
-            }
-        }
-    }
-    return codes;
-}
-
-const std::bitset<128> &extended_key_codes()
-{
-    static const std::bitset<128> codes = find_extended_key_codes();
-    return codes;
-}
-
 bool printable(uint32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && is_code_point(c); }
 
 bool is_blank_or_quote(uint32_t c) { return c == U' ' || c == U'\'' || c == U'"'; }
@@ -57,6 +25,17 @@ bool is_blank_or_quote(uint32_t c) { return c == U' ' || c == U'\'' || c == U'"'
 bool is_ascii(std::u32string_view character) { return character.size() == 1 && character[0] < 0x80; }
 
 }  // namespace
+
+// A table, not a search of the BIOS's translation of every key (which the tests make, to
+// check it): a run whose list needs codes then spends nothing on finding them.
+// 80h-83h: Alt with 8, 9, 0, - and =; 84h: Ctrl+PageUp; 85h-8Ch: F11 and F12, plain and with
+// each modifier; 8Dh-A6h: Ctrl and Alt with the cursor, editing and keypad keys and Tab,
+// all but 8Fh, 9Ah, 9Ch and 9Eh.
+const std::bitset<128> &extended_key_codes()
+{
+    static constexpr std::bitset<128> codes(0x7FABFF7FFFull);
+    return codes;
+}
 
 std::vector<std::u32string> tail_characters(std::u32string_view text)
 {

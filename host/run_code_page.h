@@ -27,6 +27,11 @@ namespace host {
 // the text is split into characters as the user sees them.
 std::vector<std::u32string> tail_characters(std::u32string_view text);
 
+// The codes from 80h that some extended key (character 00h or E0h) reports as its scan
+// code, bit n for code 80h + n: a character the base lacks gets one only when no other
+// code is free.
+const std::bitset<128> &extended_key_codes();
+
 class RunCodePage {
 public:
     // The command line as code points, all of it: numbers, blanks and quotes are ASCII and

@@ -5,6 +5,15 @@
 
 namespace term {
 
+namespace {
+
+uint8_t hundredths_of(const struct timeval &tv)
+{
+    return (uint8_t)(tv.tv_usec / 10000);
+}
+
+}  // namespace
+
 vpc::ClockTime LocalClock::now()
 {
     struct timeval tv;
@@ -13,7 +22,14 @@ vpc::ClockTime LocalClock::now()
     struct tm local;
     localtime_r(&seconds, &local);
     return vpc::ClockTime{(uint8_t)local.tm_hour, (uint8_t)local.tm_min, (uint8_t)(local.tm_sec % 60),
-                          (uint8_t)(tv.tv_usec / 10000)};
+                          hundredths_of(tv)};
+}
+
+uint8_t LocalClock::hundredths()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return hundredths_of(tv);
 }
 
 }  // namespace term

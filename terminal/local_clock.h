@@ -9,6 +9,9 @@ namespace term {
 class LocalClock : public vpc::Clock {
 public:
     vpc::ClockTime now() override;
+    // Without the local time, which reads the zone's file at its first use: a prompt, which
+    // never asks the time of day, then reads no file at all.
+    uint8_t hundredths() override;
 };
 
 }  // namespace term

@@ -5,6 +5,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <atomic>
+
 namespace term {
 
 namespace {
@@ -13,8 +15,15 @@ namespace {
 int guarded_fd = -1;
 struct termios saved_settings, raw_settings;
 volatile sig_atomic_t guarding = 0;
-char park[32];
-volatile sig_atomic_t park_length = 0;
+// The park sequence in two buffers: a new one is written where the handlers do not read
+// and then made current, so that a handler never sees half a sequence, and no signal
+// need be blocked around the copy (two system calls at each park).
+struct Park {
+    char bytes[32];
+    size_t length;
+};
+Park parks[2];
+volatile sig_atomic_t current_park = 0;
 
 // Signals whose default action ends the process, and that can be caught.
 const int ENDING_SIGNALS[] = {
@@ -44,6 +53,13 @@ void write_all(const char *bytes, size_t length)
     }
 }
 
+void write_park()
+{
+    const Park &park = parks[current_park];
+    std::atomic_signal_fence(std::memory_order_acquire);
+    write_all(park.bytes, park.length);
+}
+
 // Raw again and the cursor parked, from the foreground only: continued in the background,
 // the program stops at its next read of the terminal (SIGTTIN), and comes back here when
 // it is brought to the foreground.
@@ -52,7 +68,7 @@ void resume_raw()
     if (!guarding || tcgetpgrp(guarded_fd) != getpgrp())
         return;
     tcsetattr(guarded_fd, TCSANOW, &raw_settings);
-    write_all(park, (size_t)park_length);
+    write_park();
 }
 
 void unblock(int signal_number)
@@ -101,7 +117,7 @@ void on_resize(int)
 {
     int saved_errno = errno;
     if (guarding)
-        write_all(park, (size_t)park_length);
+        write_park();
     errno = saved_errno;
 }
 
@@ -159,14 +175,12 @@ void release_terminal()
 
 void set_park_sequence(const char *bytes, size_t length)
 {
-    sigset_t all, before;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &before);  // a handler never sees half a sequence
-    if (length > sizeof park)
-        length = 0;
-    memcpy(park, bytes, length);
-    park_length = (sig_atomic_t)length;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    int next = !current_park;
+    Park &park = parks[next];
+    park.length = length <= sizeof park.bytes ? length : 0;
+    memcpy(park.bytes, bytes, park.length);
+    std::atomic_signal_fence(std::memory_order_release);  // written before it is current
+    current_park = next;
 }
 
 }  // namespace term

@@ -104,11 +104,18 @@ void Display::set_cell(unsigned row, unsigned col, uint16_t value)
     memory_.write16(segment(), offset_of(row, col), value);
 }
 
+// Straight through the bytes, as every start clears the screen: cell by cell through the
+// segment arithmetic cost more than the rest of the start-up's own work. The screen lies
+// inside its segment (a larger one would only wrap onto cells already blank) and inside
+// the 1 MiB.
 void Display::clear()
 {
-    for (unsigned row = 0; row < config_.rows; ++row)
-        for (unsigned col = 0; col < config_.columns; ++col)
-            set_cell(row, col, BLANK);
+    uint32_t bytes = screen_bytes() < 0x10000 ? screen_bytes() : 0x10000;
+    uint8_t *screen = memory_.data() + Memory::linear(segment(), 0);
+    for (uint32_t at = 0; at < bytes; at += 2) {
+        screen[at] = (uint8_t)BLANK;  // low byte first, as the PC stores a word
+        screen[at + 1] = (uint8_t)(BLANK >> 8);
+    }
 }
 
 }  // namespace vpc

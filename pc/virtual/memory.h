@@ -4,23 +4,16 @@
 
 #include <stdint.h>
 
-#include <stdlib.h>
-
-#include <new>
-
 namespace vpc {
 
 class Memory {
 public:
     static constexpr uint32_t SIZE = 0x100000;
 
-    // Zeroed pages from the system, touched only where the program reaches.
-    Memory() : bytes_((uint8_t *)calloc(SIZE, 1))
-    {
-        if (!bytes_)
-            throw std::bad_alloc();
-    }
-    ~Memory() { free(bytes_); }
+    // Zeroed, each page touched only where the program reaches. When the memory cannot be
+    // had, one line on standard error and exit code 255: no exception is thrown.
+    Memory() : bytes_(zeroed_megabyte()) {}
+    ~Memory() { give_back(bytes_); }
     Memory(const Memory &) = delete;
     Memory &operator=(const Memory &) = delete;
 
@@ -47,6 +40,9 @@ public:
     }
 
 private:
+    static uint8_t *zeroed_megabyte();
+    static void give_back(uint8_t *bytes);
+
     uint8_t *bytes_;
 };
 

@@ -1,5 +1,6 @@
 // The code page of a run, on command lines the test builds, over code page 437 from the
 // table (run_code_page_iconv_test.cpp adds those over 850 and 866 from glibc's iconv).
+#include <bitset>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(Lists, RunCodePages, testing::Values(
     ListCase{"Cjk121AndBaseCharacters", 437, CJK_121 + U"àÇüé\u00A0"}),
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
+
+// The run's table of extended keys' codes is what the BIOS's translation of every key gives:
+// a key added to the keyboard with a code of its own from 80h fails here until the table
+// has it.
+TEST(RunCodePage, KnowsTheCodeOfEveryExtendedKey)
+{
+    std::bitset<128> reported;
+    for (int code : extended_codes())
+        reported.set(code - 0x80);
+    EXPECT_EQ(host::extended_key_codes(), reported);
+}
 
 TEST(RunCodePage, KeepsTheExtendedKeysWhileCodesRemain)
 {

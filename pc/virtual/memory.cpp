@@ -1,0 +1,42 @@
+#include "pc/virtual/memory.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+namespace vpc {
+
+namespace {
+
+// The memory of the first PC a process makes (a program makes only that one): zeroed
+// storage of the program's own image, which the system maps a page at a time as it is first
+// touched. So a run asks the system for no memory and gives none back: no allocation call,
+// no unmapping at exit. Page-aligned, so that the PC's pages are the system's.
+alignas(4096) uint8_t first_megabyte[Memory::SIZE];
+// For good: once written, it is no longer zeroed. Initialised, so that it lies among the
+// data the program writes anyway and not alone on a zeroed page, which its first reading
+// and then its writing would each fault in.
+bool first_megabyte_free = true;
+
+}  // namespace
+
+uint8_t *Memory::zeroed_megabyte()
+{
+    if (first_megabyte_free) {
+        first_megabyte_free = false;
+        return first_megabyte;
+    }
+    void *bytes = calloc(SIZE, 1);  // later PCs (the tests make many): pages from the system
+    if (!bytes) {
+        fputs("virtual PC: out of memory for its 1 MiB\n", stderr);
+        exit(255);
+    }
+    return (uint8_t *)bytes;
+}
+
+void Memory::give_back(uint8_t *bytes)
+{
+    if (bytes != first_megabyte)
+        free(bytes);
+}
+
+}  // namespace vpc
