@@ -42,8 +42,7 @@ double now()
 
 double cpu_of(const struct rusage &usage)
 {
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
 // In the runner: types the key, starts argv as a child on the terminal and times it from
@@ -104,8 +103,7 @@ void runner(int master, int report, const std::vector<const char *> &molvexes, i
     commands.push_back({"/bin/true", {"/bin/true", nullptr}});
     commands.push_back({"bash -c 'read -rsn1'", {"/bin/bash", "-c", "read -rsn1", nullptr}});
     size_t programs = molvexes.size(), true_at = programs, read_at = programs + 1;
-    std::vector<std::vector<double>> times(commands.size()), to_true(programs), to_read(programs),
-        to_first(programs);
+    std::vector<std::vector<double>> times(commands.size()), to_true(programs), to_read(programs), to_first(programs);
     std::vector<long> peak(programs);
     for (int i = 0; i < 10; ++i)  // warm the caches
         for (auto &c : commands)
@@ -145,8 +143,9 @@ void runner(int master, int report, const std::vector<const char *> &molvexes, i
     }
     fflush(out);
     Run wait = run_command(master, {molvexes[0], nullptr}, "");
-    fprintf(out, "usage wait of %s with no key: %.1f s, CPU %.4f s = %.3f%% of a core (target: at most 0.05%%), "
-                 "peak memory %ld KiB\n",
+    fprintf(out,
+            "usage wait of %s with no key: %.1f s, CPU %.4f s = %.3f%% of a core (target: at most 0.05%%), "
+            "peak memory %ld KiB\n",
             molvexes[0], wait.seconds, wait.cpu_seconds, 100 * wait.cpu_seconds / wait.seconds, wait.peak_kib);
     fclose(out);
 }

@@ -10,13 +10,12 @@ namespace {
 
 // The usage text, each line begun by a new line and the whole ended by one: printed from
 // the cursor, it leaves the rows below the text lines as they were.
-const char USAGE[] =
-    "\r\n     Molvex <row> <col> <list of options>"
-    "\r\n"
-    "\r\nExample :"
-    "\r\n           Molvex 10 20 123456"
-    "\r\n"
-    "\r\n";
+const char USAGE[] = "\r\n     Molvex <row> <col> <list of options>"
+                     "\r\n"
+                     "\r\nExample :"
+                     "\r\n           Molvex 10 20 123456"
+                     "\r\n"
+                     "\r\n";
 
 }  // namespace
 

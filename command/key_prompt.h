@@ -7,8 +7,8 @@
 #include "text/words.h"
 
 enum : uint16_t {
-    USAGE_RESULT = 255,       // the usage text was shown: not three words
-    EMPTY_LIST_RESULT = 0,    // the option list was empty, and a key ended the wait
+    USAGE_RESULT = 255,     // the usage text was shown: not three words
+    EMPTY_LIST_RESULT = 0,  // the option list was empty, and a key ended the wait
     USAGE_WAIT_SECONDS = 20,
 };
 

@@ -5,9 +5,9 @@
 namespace {
 
 enum : uint8_t {
-    READ_KEY = 0x00,        // AH scan code, AL character
-    CHECK_KEY = 0x01,       // no key, or AX as for a read with the key left queued
-    ENHANCED_READ = 0x10,   // the same, with the keys only enhanced keyboards have
+    READ_KEY = 0x00,       // AH scan code, AL character
+    CHECK_KEY = 0x01,      // no key, or AX as for a read with the key left queued
+    ENHANCED_READ = 0x10,  // the same, with the keys only enhanced keyboards have
     ENHANCED_CHECK = 0x11,
     UNTOUCHED_AL = 0xFE,
 };

@@ -83,8 +83,7 @@ void print_text(const char *text)
         }
     }
     screen.out_offset = offset;
-    bios_set_cursor_position((uint8_t)(offset / screen.row_bytes),
-                             (uint8_t)(offset % screen.row_bytes / 2));
+    bios_set_cursor_position((uint8_t)(offset / screen.row_bytes), (uint8_t)(offset % screen.row_bytes / 2));
 }
 
 void new_line()
@@ -95,6 +94,6 @@ void new_line()
 void scroll_up()
 {
     uint16_t last_row = screen.screen_bytes - screen.row_bytes;  // offset of the last row
-    far_copy16(0, screen.row_bytes, last_row / 2);  // the cells of every row but the first
+    far_copy16(0, screen.row_bytes, last_row / 2);               // the cells of every row but the first
     far_fill16(last_row, (uint16_t)(ScreenState::text_attr << 8 | ' '), screen.row_bytes / 2);
 }

@@ -5,13 +5,13 @@
 #include <stdint.h>
 
 struct ScreenState {
-    uint16_t video_segment;       // B800h colour, B000h monochrome
-    uint16_t max_col;             // columns - 1
-    uint16_t max_row;             // rows - 1
-    uint16_t row_bytes;           // columns * 2
-    uint16_t screen_bytes;        // rows * row_bytes
-    uint16_t out_offset;          // where the next character goes
-    uint16_t saved_cursor_shape;  // as found at start-up
+    uint16_t video_segment;                     // B800h colour, B000h monochrome
+    uint16_t max_col;                           // columns - 1
+    uint16_t max_row;                           // rows - 1
+    uint16_t row_bytes;                         // columns * 2
+    uint16_t screen_bytes;                      // rows * row_bytes
+    uint16_t out_offset;                        // where the next character goes
+    uint16_t saved_cursor_shape;                // as found at start-up
     static constexpr uint8_t text_attr = 0x07;  // of all text written: light grey on black
 };
 

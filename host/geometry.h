@@ -8,9 +8,9 @@
 namespace host {
 
 enum : unsigned {
-    MAX_COLUMNS = 255,        // the BIOS reports columns in one byte
-    MAX_ROWS = 255,           // and rows too
-    TEXT_MEMORY = 0x8000,     // bytes of text memory at B800h
+    MAX_COLUMNS = 255,     // the BIOS reports columns in one byte
+    MAX_ROWS = 255,        // and rows too
+    TEXT_MEMORY = 0x8000,  // bytes of text memory at B800h
     FALLBACK_ROWS = 24,
     FALLBACK_COLUMNS = 80,
 };

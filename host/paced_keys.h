@@ -34,8 +34,9 @@ class PacedKeys : public vpc::KeySource {
 public:
     // `listed`: the list's bytes, whose keys are the prompt's even when they are the
     // device's own control keys.
-    PacedKeys(KeyDevice &device, vpc::Clock &clock, ListedKeys listed)
-        : device_(device), clock_(clock), listed_(listed) {}
+    PacedKeys(KeyDevice &device, vpc::Clock &clock, ListedKeys listed) : device_(device), clock_(clock), listed_(listed)
+    {
+    }
 
     // A peek that finds no key waits for one until just past the next whole second of the
     // clock: a poll of the keyboard, one peek when no key waits, sleeps once, and a timed

@@ -10,8 +10,8 @@ bool tail_fits(size_t length, std::string *error)
     size_t most = TAIL_AREA_BYTES - 1;  // and the CR that ends it
     if (length <= most)
         return true;
-    *error = "the command line is " + std::to_string(length) + " characters long; it holds at most " +
-             std::to_string(most);
+    *error =
+        "the command line is " + std::to_string(length) + " characters long; it holds at most " + std::to_string(most);
     return false;
 }
 

@@ -36,8 +36,7 @@ public:
     // the option list's bytes, whose keys are the prompt's even where the device has a
     // meaning of its own for them (Ctrl+C); `prompt`: three words, not the usage text.
     // False, with a message, when it cannot.
-    virtual bool open(const ListedKeys &listed, bool prompt, CharacterKeys &characters,
-                      std::string *error) = 0;
+    virtual bool open(const ListedKeys &listed, bool prompt, CharacterKeys &characters, std::string *error) = 0;
 
     // The window's size; false when it cannot be told (the screen is then 80 by 24).
     virtual bool window_size(unsigned *rows, unsigned *columns) = 0;

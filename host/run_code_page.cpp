@@ -16,13 +16,25 @@ const uint32_t REPLACEMENT = 0xFFFD;
 
 // A key the core reads by its scan code: character 00h, or E0h for the separate cursor
 // keys; from 80h up, that code is a list byte it can match.
-bool extended_from_80h(KeyEvent k) { return (k.character == 0x00 || k.character == 0xE0) && k.scan >= 0x80; }
+bool extended_from_80h(KeyEvent k)
+{
+    return (k.character == 0x00 || k.character == 0xE0) && k.scan >= 0x80;
+}
 
-bool printable(uint32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && is_code_point(c); }
+bool printable(uint32_t c)
+{
+    return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && is_code_point(c);
+}
 
-bool is_blank_or_quote(uint32_t c) { return c == U' ' || c == U'\'' || c == U'"'; }
+bool is_blank_or_quote(uint32_t c)
+{
+    return c == U' ' || c == U'\'' || c == U'"';
+}
 
-bool is_ascii(std::u32string_view character) { return character.size() == 1 && character[0] < 0x80; }
+bool is_ascii(std::u32string_view character)
+{
+    return character.size() == 1 && character[0] < 0x80;
+}
 
 }  // namespace
 

@@ -4,13 +4,25 @@ namespace host {
 
 namespace {
 
-bool high_surrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool low_surrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-uint32_t joined(char16_t high, char16_t low) { return 0x10000 + ((uint32_t)(high - 0xD800) << 10 | (low - 0xDC00)); }
+bool high_surrogate(uint32_t unit)
+{
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+bool low_surrogate(uint32_t unit)
+{
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+uint32_t joined(char16_t high, char16_t low)
+{
+    return 0x10000 + ((uint32_t)(high - 0xD800) << 10 | (low - 0xDC00));
+}
 
 }  // namespace
 
-bool is_code_point(uint32_t value) { return value <= 0x10FFFF && !high_surrogate(value) && !low_surrogate(value); }
+bool is_code_point(uint32_t value)
+{
+    return value <= 0x10FFFF && !high_surrogate(value) && !low_surrogate(value);
+}
 
 void append_utf8(std::string &out, uint32_t c)
 {

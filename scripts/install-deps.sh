@@ -18,6 +18,7 @@ packages=(
     clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
     git                                            # the tracked files, for the FreeDOS package's sources
+    clang-format                                   # the C++ layout, checked
 )
 
 missing=()

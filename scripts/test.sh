@@ -10,6 +10,9 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
+echo "== the C++ layout (.clang-format, with Debian 12's clang-format 14)"
+git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format --dry-run --Werror
+
 echo "== build and test (the preset ci: every build, in build/)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"

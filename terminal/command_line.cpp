@@ -7,7 +7,10 @@ namespace term {
 
 namespace {
 
-bool holds(const std::u32string &word, char32_t c) { return word.find(c) != std::u32string::npos; }
+bool holds(const std::u32string &word, char32_t c)
+{
+    return word.find(c) != std::u32string::npos;
+}
 
 // The word as the tail's word rules read it back: a word that starts with neither quote
 // runs to the next blank, as it is; any other (empty, with a blank, or starting with a

@@ -15,7 +15,10 @@ namespace {
 
 const uint8_t ESC = 0x1B;
 
-bool printable_ascii(uint8_t c) { return c >= 0x20 && c < 0x7F; }
+bool printable_ascii(uint8_t c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
 
 // The modifier parameter of xterm's forms (CSI 1 ; 5 A): 1 + Shift 1, Alt 2, Ctrl 4.
 uint8_t modifier_parameter(const ControlSequence &sequence)
@@ -26,7 +29,10 @@ uint8_t modifier_parameter(const ControlSequence &sequence)
 // rxvt ends a CSI n ~ key in ^ with Ctrl, $ with Shift, @ with both.
 uint8_t rxvt_final_modifiers(uint8_t final)
 {
-    return final == '^' ? vpc::HELD_CTRL : final == '$' ? vpc::HELD_SHIFT : final == '@' ? vpc::HELD_CTRL | vpc::HELD_SHIFT : 0;
+    return final == '^'   ? vpc::HELD_CTRL
+           : final == '$' ? vpc::HELD_SHIFT
+           : final == '@' ? vpc::HELD_CTRL | vpc::HELD_SHIFT
+                          : 0;
 }
 
 // A key's CSI sequence in its plain form, the modifiers it carries taken out: the number
@@ -46,13 +52,13 @@ std::string plain_form(const ControlSequence &sequence, uint8_t *modifiers)
     if (final == '~')
         return "\x1b[" + std::to_string(sequence.numbers[0]) + "~";
     if (sequence.count >= 2)
-        return std::string("\x1bO") + (char)final;
+        return std::string("\x1bO") + (char) final;
     if (!sequence.plain)
         return "";
     std::string form = "\x1b[";
     if (sequence.count == 1)
         form += std::to_string(sequence.numbers[0]);
-    return form + (char)final;
+    return form + (char) final;
 }
 
 }  // namespace
@@ -123,9 +129,12 @@ bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
 {
     using vpc::key_press;
     switch (c) {
-    case 0x7F: case '\b': return keystroke(key_press(PcKey::Backspace, modifiers), key);
+    case 0x7F:
+    case '\b': return keystroke(key_press(PcKey::Backspace, modifiers), key);
     case '\r': return keystroke(key_press(PcKey::Enter, modifiers), key);
-    case '\n': return keystroke(newline_is_enter_ ? key_press(PcKey::Enter, modifiers) : vpc::character_press(c, modifiers), key);
+    case '\n':
+        return keystroke(newline_is_enter_ ? key_press(PcKey::Enter, modifiers) : vpc::character_press(c, modifiers),
+                         key);
     case '\t': return keystroke(key_press(PcKey::Tab, modifiers), key);
     case ESC: return keystroke(key_press(PcKey::Escape, modifiers), key);
     default: return keystroke(vpc::character_press(c, modifiers), key);
@@ -379,6 +388,9 @@ bool KeyDecoder::typed_key(uint32_t c, uint8_t modifiers, KeyEvent *key) const
     return keystroke(code_page_ ? code_page_->key_of(c, modifiers) : vpc::key_press(PcKey::Unmatched), key);
 }
 
-bool KeyDecoder::unmatched_key(KeyEvent *key) const { return keystroke(vpc::key_press(PcKey::Unmatched), key); }
+bool KeyDecoder::unmatched_key(KeyEvent *key) const
+{
+    return keystroke(vpc::key_press(PcKey::Unmatched), key);
+}
 
 }  // namespace term

@@ -89,7 +89,7 @@ private:
     bool newline_is_enter_ = false;
     const host::RunCodePage *code_page_ = nullptr;
     host::CharacterKeys *characters_ = nullptr;
-    Input input_ = Input::Coming;  // of the call being decoded
+    Input input_ = Input::Coming;    // of the call being decoded
     Result need_ = Result::Nothing;  // what a Wait step waits for
     unsigned reports_expected_ = 0;
     bool has_report_ = false;

@@ -27,8 +27,8 @@ volatile sig_atomic_t current_park = 0;
 
 // Signals whose default action ends the process, and that can be caught.
 const int ENDING_SIGNALS[] = {
-    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
-    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -143,7 +143,7 @@ void restore_settings()
     sigset_t ttou, before;
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before);  // POSIX then lets a background process set the terminal
+    sigprocmask(SIG_BLOCK, &ttou, &before);           // POSIX then lets a background process set the terminal
     tcsetattr(guarded_fd, TCSANOW, &saved_settings);  // keys typed after the prompt stay for whatever reads next
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }

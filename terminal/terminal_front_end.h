@@ -22,7 +22,8 @@ public:
     explicit TerminalFrontEnd(size_t words_given) : words_given_(words_given) {}
 
     const char *name() const override { return "molvex"; }
-    bool open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters, std::string *error) override;
+    bool open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,
+              std::string *error) override;
     bool window_size(unsigned *rows, unsigned *columns) override;
     bool cursor(unsigned *row, unsigned *col) override;
     host::ScreenDevice &screen() override { return screen_; }

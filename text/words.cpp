@@ -25,7 +25,7 @@ const char *next_word(const char *at, char *dest)
     // Each byte is stepped past as it is read, the closing quote or the blank that ends the
     // word too (the next scan skips a blank anyway): whatever follows a quote starts the
     // next word.
-    for (char c; (c = *at); ) {
+    for (char c; (c = *at);) {
         ++at;
         if (c == stop)
             break;
@@ -39,7 +39,7 @@ uint16_t word_count(const CommandTail *tail)
 {
     static char scratch[WORD_BYTES];
     uint16_t n = 0;
-    for (const char *at = tail->text; (at = next_word(at, scratch)); )
+    for (const char *at = tail->text; (at = next_word(at, scratch));)
         ++n;
     return n;
 }

@@ -24,9 +24,16 @@ uint8_t modifiers_of(uint32_t control_state)
 bool modifier_or_lock(uint16_t virtual_key)
 {
     switch (virtual_key) {
-    case vk::Shift: case vk::Control: case vk::Menu: case vk::Capital: case vk::Pause:
-    case vk::LeftWin: case vk::RightWin: case vk::Apps: case vk::NumLock: case vk::Scroll:
-        return true;
+    case vk::Shift:
+    case vk::Control:
+    case vk::Menu:
+    case vk::Capital:
+    case vk::Pause:
+    case vk::LeftWin:
+    case vk::RightWin:
+    case vk::Apps:
+    case vk::NumLock:
+    case vk::Scroll: return true;
     }
     return virtual_key >= vk::LeftShift && virtual_key <= vk::RightMenu;
 }
@@ -151,8 +158,8 @@ bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::Character
 
 }  // namespace
 
-bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
-                  QueuedRecords *queued, KeyPress *press)
+bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf16Joiner &joiner, QueuedRecords *queued,
+                  KeyPress *press)
 {
     if (!r.key_down) {
         // A character typed as Alt and its code on the keypad comes as Alt is let go.

@@ -26,20 +26,57 @@ struct KeyRecord {
 // Virtual-key codes (wVirtualKeyCode).
 namespace vk {
 enum : uint16_t {
-    Cancel = 0x03, Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
-    Pause = 0x13, Capital = 0x14, Escape = 0x1B, Prior = 0x21, Next = 0x22, End = 0x23, Home = 0x24,
-    Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E,
-    LeftWin = 0x5B, RightWin = 0x5C, Apps = 0x5D, Numpad0 = 0x60, Numpad9 = 0x69, Multiply = 0x6A,
-    Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E, Divide = 0x6F, F1 = 0x70, F12 = 0x7B,
-    NumLock = 0x90, Scroll = 0x91, LeftShift = 0xA0, RightMenu = 0xA5,
+    Cancel = 0x03,
+    Back = 0x08,
+    Tab = 0x09,
+    Return = 0x0D,
+    Shift = 0x10,
+    Control = 0x11,
+    Menu = 0x12,
+    Pause = 0x13,
+    Capital = 0x14,
+    Escape = 0x1B,
+    Prior = 0x21,
+    Next = 0x22,
+    End = 0x23,
+    Home = 0x24,
+    Left = 0x25,
+    Up = 0x26,
+    Right = 0x27,
+    Down = 0x28,
+    Insert = 0x2D,
+    Delete = 0x2E,
+    LeftWin = 0x5B,
+    RightWin = 0x5C,
+    Apps = 0x5D,
+    Numpad0 = 0x60,
+    Numpad9 = 0x69,
+    Multiply = 0x6A,
+    Add = 0x6B,
+    Subtract = 0x6D,
+    Decimal = 0x6E,
+    Divide = 0x6F,
+    F1 = 0x70,
+    F12 = 0x7B,
+    NumLock = 0x90,
+    Scroll = 0x91,
+    LeftShift = 0xA0,
+    RightMenu = 0xA5,
 };
 }
 
 // Control-key state bits (dwControlKeyState).
 namespace state {
 enum : uint32_t {
-    RightAlt = 0x0001, LeftAlt = 0x0002, RightCtrl = 0x0004, LeftCtrl = 0x0008, Shift = 0x0010,
-    NumLock = 0x0020, ScrollLock = 0x0040, CapsLock = 0x0080, Enhanced = 0x0100,
+    RightAlt = 0x0001,
+    LeftAlt = 0x0002,
+    RightCtrl = 0x0004,
+    LeftCtrl = 0x0008,
+    Shift = 0x0010,
+    NumLock = 0x0020,
+    ScrollLock = 0x0040,
+    CapsLock = 0x0080,
+    Enhanced = 0x0100,
 };
 }
 

@@ -53,8 +53,8 @@ BOOL WINAPI on_control_event(DWORD event)
 
 HANDLE open_device(const wchar_t *name)
 {
-    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_EXISTING, 0, nullptr);
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       0, nullptr);
 }
 
 }  // namespace
@@ -86,8 +86,7 @@ bool Win32Console::enter_raw(bool ctrl_c_listed, std::string *error)
     GetConsoleMode(input_, &saved_input_mode);
     SetConsoleCtrlHandler(on_control_event, TRUE);
     DWORD mode = saved_input_mode & ~(DWORD)(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT |
-                                             ENABLE_MOUSE_INPUT | ENABLE_WINDOW_INPUT |
-                                             ENABLE_VIRTUAL_TERMINAL_INPUT);
+                                             ENABLE_MOUSE_INPUT | ENABLE_WINDOW_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
     InterlockedExchange(&raw, 1);
     if (!SetConsoleMode(input_, mode)) {
         InterlockedExchange(&raw, 0);

@@ -28,7 +28,9 @@ uint8_t bios_font_last_row()
     // The answer also points ES:BP at the font: both are kept round the call.
     uint8_t dl;
     asm volatile("push %%es; push %%bp; mov $0x1130, %%ax; xor %%bh, %%bh; int $0x10; pop %%bp; pop %%es"
-                 : "=d"(dl) : : "ax", "bx", "cx", SCRATCH);
+                 : "=d"(dl)
+                 :
+                 : "ax", "bx", "cx", SCRATCH);
     return dl;
 }
 
@@ -44,7 +46,9 @@ void bios_set_cursor_position(uint8_t row, uint8_t col)
 {
     // The row comes in CL and goes to DH here: the compiler would build DX in 32 bits.
     asm volatile("mov %1, %%dh; mov $0x02, %%ah; xor %%bh, %%bh; int $0x10"
-                 : "+d"(col) : "c"(row) : "ax", "bx", SCRATCH);
+                 : "+d"(col)
+                 : "c"(row)
+                 : "ax", "bx", SCRATCH);
 }
 
 void bios_set_cursor_shape(uint16_t shape)
@@ -113,8 +117,7 @@ void far_write16(uint16_t offset, uint16_t value)
 
 void far_copy16(uint16_t to, uint16_t from, uint16_t cells)
 {
-    asm volatile("push %%ds; push %%es; pop %%ds; rep movsw; pop %%ds"
-                 : "+D"(to), "+S"(from), "+c"(cells));
+    asm volatile("push %%ds; push %%es; pop %%ds; rep movsw; pop %%ds" : "+D"(to), "+S"(from), "+c"(cells));
 }
 
 void far_fill16(uint16_t to, uint16_t value, uint16_t cells)

@@ -15,8 +15,7 @@ uint8_t equipment_video_bits(const DisplayConfig &config)
 }  // namespace
 
 Display::Display(Memory &memory, const DisplayConfig &config)
-    : memory_(memory), config_(config), row_(config.cursor_row), col_(config.cursor_col),
-      shape_(config.cursor_shape)
+    : memory_(memory), config_(config), row_(config.cursor_row), col_(config.cursor_col), shape_(config.cursor_shape)
 {
     uint8_t equipment = memory_.read8(0x40, 0x10);
     memory_.write8(0x40, 0x10, (uint8_t)((equipment & ~0x30) | equipment_video_bits(config)));

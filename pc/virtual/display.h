@@ -25,7 +25,10 @@ struct DisplayConfig {
     uint16_t cursor_shape = 0x0607;
 
     static DisplayConfig monochrome() { return {Adapter::Monochrome, 7, 80, 25}; }
-    static DisplayConfig cga(uint8_t columns = 80) { return {Adapter::Cga, (uint8_t)(columns == 40 ? 1 : 3), columns, 25}; }
+    static DisplayConfig cga(uint8_t columns = 80)
+    {
+        return {Adapter::Cga, (uint8_t)(columns == 40 ? 1 : 3), columns, 25};
+    }
     static DisplayConfig ega_vga(uint8_t rows = 25, uint8_t columns = 80)
     {
         return {Adapter::EgaVga, (uint8_t)(columns == 40 ? 1 : 3), columns, rows};

@@ -61,7 +61,10 @@ static_assert(sizeof KEY_TABLE / sizeof *KEY_TABLE == (size_t)PcKey::Count - 2, 
 
 uint16_t with_modifiers(const KeyRow &row, uint8_t modifiers)
 {
-    return modifiers & HELD_ALT ? row.alt : modifiers & HELD_CTRL ? row.ctrl : modifiers & HELD_SHIFT ? row.shift : row.plain;
+    return modifiers & HELD_ALT     ? row.alt
+           : modifiers & HELD_CTRL  ? row.ctrl
+           : modifiers & HELD_SHIFT ? row.shift
+                                    : row.plain;
 }
 
 // An editing key typed on the keypad with NumLock off: the grey key's scan code with
@@ -109,7 +112,10 @@ uint16_t character_pair(const KeyPress &press)
 uint8_t scan_code_of(char c)
 {
     // Rows of the US layout, unshifted and shifted, with the scan code of their first key.
-    static const struct { uint8_t first_scan; const char *plain, *shifted; } rows[] = {
+    static const struct {
+        uint8_t first_scan;
+        const char *plain, *shifted;
+    } rows[] = {
         {0x02, "1234567890-=", "!@#$%^&*()_+"},
         {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
         {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},

@@ -16,10 +16,37 @@ namespace vpc {
 enum class PcKey : uint8_t {
     Character,  // a character the keyboard types, as typed (Shift and Ctrl already applied)
     Unmatched,  // a character the PC has no key for: ends a wait for any key, matches nothing
-    Escape, Backspace, Tab, Enter,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Insert, Delete, Home, End, PageUp, PageDown, Up, Down, Left, Right,
-    KeypadEnter, KeypadSlash, KeypadStar, KeypadMinus, KeypadPlus,
+    Escape,
+    Backspace,
+    Tab,
+    Enter,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Insert,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Up,
+    Down,
+    Left,
+    Right,
+    KeypadEnter,
+    KeypadSlash,
+    KeypadStar,
+    KeypadMinus,
+    KeypadPlus,
     Count,  // not a key: how many there are, for a loop over every key (add keys above it)
 };
 
@@ -31,10 +58,13 @@ struct KeyPress {
     PcKey key = PcKey::Character;
     uint8_t character = 0;  // for Character: the code page byte
     uint8_t modifiers = 0;
-    bool keypad = false;    // an editing key or a digit typed on the numeric keypad
+    bool keypad = false;  // an editing key or a digit typed on the numeric keypad
 };
 
-inline KeyPress key_press(PcKey key, uint8_t modifiers = 0) { return KeyPress{key, 0, modifiers, false}; }
+inline KeyPress key_press(PcKey key, uint8_t modifiers = 0)
+{
+    return KeyPress{key, 0, modifiers, false};
+}
 inline KeyPress character_press(uint8_t character, uint8_t modifiers = 0)
 {
     return KeyPress{PcKey::Character, character, modifiers, false};

@@ -18,10 +18,7 @@ public:
     Memory &operator=(const Memory &) = delete;
 
     // segment:offset as the 8086 forms it, wrapping at 1 MiB.
-    static uint32_t linear(uint16_t segment, uint16_t offset)
-    {
-        return ((uint32_t)segment * 16 + offset) & (SIZE - 1);
-    }
+    static uint32_t linear(uint16_t segment, uint16_t offset) { return ((uint32_t)segment * 16 + offset) & (SIZE - 1); }
 
     uint8_t *data() { return bytes_; }
     const uint8_t *data() const { return bytes_; }

@@ -50,20 +50,14 @@ void VirtualPc::intcall(uint8_t vector, Regs &r)
         return;
     Answer answer;
     switch (vector) {
-    case INT_VIDEO:
-        answer = display_.service(r);
-        break;
+    case INT_VIDEO: answer = display_.service(r); break;
     case INT_KEYBOARD:
         answer = keyboard_.service(r);
         if (keyboard_.stalled())
             stop(Halt::Stalled, "waiting for a key after the last scripted key");
         break;
-    case INT_DOS:
-        answer = dos_service(r);
-        break;
-    default:
-        stop(Halt::Fault, "interrupt " + hex_byte(vector) + " is not provided");
-        return;
+    case INT_DOS: answer = dos_service(r); break;
+    default: stop(Halt::Fault, "interrupt " + hex_byte(vector) + " is not provided"); return;
     }
     if (answer == Answer::NotProvided)
         stop(Halt::Fault, "int " + hex_byte(vector) + " function " + hex_byte(r.ah()) + " is not provided");

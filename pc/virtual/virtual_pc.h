@@ -28,8 +28,7 @@ class VirtualPc {
 public:
     static constexpr uint16_t PREFIX_SEGMENT = 0x0800;
 
-    VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock,
-              KeyboardBios bios = KeyboardBios::Enhanced);
+    VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock, KeyboardBios bios = KeyboardBios::Enhanced);
 
     Memory &memory() { return memory_; }
     Display &display() { return display_; }

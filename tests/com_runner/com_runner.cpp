@@ -12,8 +12,8 @@ namespace vpc {
 
 namespace {
 
-const uint32_t CONVENTIONAL_START = 0x500;   // past the vectors and the BIOS data area
-const uint32_t CONVENTIONAL_END = 0xA0000;   // video memory starts here
+const uint32_t CONVENTIONAL_START = 0x500;  // past the vectors and the BIOS data area
+const uint32_t CONVENTIONAL_END = 0xA0000;  // video memory starts here
 const uint32_t ZF = 1u << 6;
 const uint16_t ENTRY_FLAGS = 0x0202;  // IF and the always-set bit 1, as MS-DOS starts a program
 

@@ -15,9 +15,9 @@ namespace vpc {
 
 struct ComRun {
     Halt halt = Halt::Running;
-    std::string fault;          // why a run did not end by MS-DOS function 4Ch
-    uint64_t instructions = 0;  // executed, when counted
-    uint16_t entry_flags = 0;   // FLAGS as the program was entered, interrupts enabled
+    std::string fault;                // why a run did not end by MS-DOS function 4Ch
+    uint64_t instructions = 0;        // executed, when counted
+    uint16_t entry_flags = 0;         // FLAGS as the program was entered, interrupts enabled
     uint16_t flags_at_first_int = 0;  // FLAGS at the program's first int instruction
 };
 

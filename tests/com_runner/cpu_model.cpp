@@ -71,8 +71,7 @@ void CpuModel::finish(uc_engine *uc)
             uc_reg_write(uc, UC_X86_REG_AX, &ax);
         }
         break;
-    case Pending::None:
-        break;
+    case Pending::None: break;
     }
     pending_ = Pending::None;
 }
@@ -82,8 +81,8 @@ bool CpuModel::lacks(const uint8_t *code) const
     uint8_t op = code[0];
     bool prefix_386 = op == 0x64 || op == 0x65 || op == 0x66 || op == 0x67;  // FS, GS, sizes
     if (cpu_ == Cpu::I8086)  // nor the 186's: PUSHA ... INS/OUTS, PUSH imm, shifts by imm, ENTER
-        return prefix_386 || op == 0x0F || (op >= 0x60 && op <= 0x6F) || op == 0xC0 || op == 0xC1 ||
-               op == 0xC8 || op == 0xC9;
+        return prefix_386 || op == 0x0F || (op >= 0x60 && op <= 0x6F) || op == 0xC0 || op == 0xC1 || op == 0xC8 ||
+               op == 0xC9;
     if (cpu_ == Cpu::I286)  // two-byte opcodes: only the system ones, 0F 00 to 0F 06
         return prefix_386 || (op == 0x0F && code[1] > 0x06);
     return false;

@@ -32,8 +32,8 @@ void require(bool holds)
 DisplayConfig machine(uint8_t choice, uint8_t row, uint8_t col)
 {
     static const DisplayConfig machines[] = {
-        DisplayConfig::ega_vga(25), DisplayConfig::ega_vga(50), DisplayConfig::ega_vga(43),
-        DisplayConfig::cga(), DisplayConfig::cga(40), DisplayConfig::monochrome(),
+        DisplayConfig::ega_vga(25),     DisplayConfig::ega_vga(50),   DisplayConfig::ega_vga(43),
+        DisplayConfig::cga(),           DisplayConfig::cga(40),       DisplayConfig::monochrome(),
         DisplayConfig::ega_vga(25, 40), DisplayConfig::ega_vga(1, 1),
     };
     DisplayConfig d = machines[choice % 8];
@@ -45,9 +45,8 @@ DisplayConfig machine(uint8_t choice, uint8_t row, uint8_t col)
 
 // Whether memory outside [first, first+count) and [second, second+count2) is as before.
 // Left out of the coverage feedback: it is the check, not the code under test.
-__attribute__((no_sanitize("coverage"))) bool same_outside(const uint8_t *before, const uint8_t *after,
-                                                           uint32_t first, uint32_t first_count,
-                                                           uint32_t second, uint32_t second_count)
+__attribute__((no_sanitize("coverage"))) bool same_outside(const uint8_t *before, const uint8_t *after, uint32_t first,
+                                                           uint32_t first_count, uint32_t second, uint32_t second_count)
 {
     if (first > second) {
         uint32_t t = first, tc = first_count;
@@ -104,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const vpc::Display &display = pc.display();
     uint32_t screen = vpc::Memory::linear(display.segment(), 0);
     uint32_t tail_area = vpc::Memory::linear(pc.prefix_segment(), 0x81);
-    require(same_outside(before.data(), pc.memory().data(), screen, display.screen_bytes(), tail_area,
-                         TAIL_AREA_BYTES));
+    require(
+        same_outside(before.data(), pc.memory().data(), screen, display.screen_bytes(), tail_area, TAIL_AREA_BYTES));
 
     std::vector<std::string> words = model_words(data + 4, tail);
     if (halt == vpc::Halt::Stalled) {

@@ -12,12 +12,11 @@
 // character typed, all in one burst.
 //
 // The input is a byte of settings (01h NL is Enter; 02h a list follows; 04h chunks are
-// characters, not bytes; 08h characters of several code points), a list if asked for (a count byte, then that many pairs of bytes,
-// each a character), then chunks, each a header byte and up to 31 bytes typed: the header's
-// low five bits are the count, 20h a pause after the chunk, 40h a report sent after it,
-// expected when 80h is set too (and looked for among the bytes not yet decoded, as the
-// position query does, after a chunk of odd length). A chunk of characters is typed as
-// the UTF-8 of each pair of its bytes.
+// characters, not bytes; 08h characters of several code points), a list if asked for (a count byte, then that many
+// pairs of bytes, each a character), then chunks, each a header byte and up to 31 bytes typed: the header's low five
+// bits are the count, 20h a pause after the chunk, 40h a report sent after it, expected when 80h is set too (and looked
+// for among the bytes not yet decoded, as the position query does, after a chunk of odd length). A chunk of characters
+// is typed as the UTF-8 of each pair of its bytes.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -88,8 +87,7 @@ std::string utf8_of(const std::string &pairs)
 }
 
 // Every key as the run's code page allows it.
-void require_run_keys(const std::vector<uint16_t> &keys, const host::RunCodePage &code_page,
-                      const std::u32string &line)
+void require_run_keys(const std::vector<uint16_t> &keys, const host::RunCodePage &code_page, const std::u32string &line)
 {
     for (uint16_t pair : keys) {
         vpc::KeyEvent key{(uint8_t)(pair >> 8), (uint8_t)pair};
@@ -114,9 +112,10 @@ std::string report_for(uint8_t header)
 // Unicode's emoji-test.txt where it is installed, flags and keycaps, letters with marks.
 std::vector<std::u32string> &sequences()
 {
-    static std::vector<std::u32string> found = {
-        U"\U0001F1EA\U0001F1F8", U"\U0001F44D\U0001F3FD", U"1\uFE0F\u20E3", U"e\u0301", U"\u0915\u093F",
-        U"\U0001F468\u200D\U0001F469\u200D\U0001F467", U"\u2716\uFE0F", U"\u1112\u1161\u11AB"};
+    static std::vector<std::u32string> found = {U"\U0001F1EA\U0001F1F8", U"\U0001F44D\U0001F3FD",
+                                                U"1\uFE0F\u20E3",        U"e\u0301",
+                                                U"\u0915\u093F",         U"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                                                U"\u2716\uFE0F",         U"\u1112\u1161\u11AB"};
     return found;
 }
 
@@ -236,7 +235,8 @@ void type_characters(const uint8_t *data, size_t size)
         bool where_allowed = false;
         for (size_t i = 0; i < boundaries.size(); ++i)
             where_allowed = where_allowed || boundaries[i] == read || partly[i] == read;
-        bool ends_with_answer = read >= answer.size() && typed.compare(read - answer.size(), answer.size(), answer) == 0;
+        bool ends_with_answer =
+            read >= answer.size() && typed.compare(read - answer.size(), answer.size(), answer) == 0;
         require(characters.expects_more() ? where_allowed : ends_with_answer);
         return;
     }
@@ -272,7 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     host::CodePage437 base;
-    host::RunCodePage code_page(base, line.size() <= 126 ? std::u32string_view(line) : std::u32string_view(line).substr(0, 126));
+    host::RunCodePage code_page(base, line.size() <= 126 ? std::u32string_view(line)
+                                                         : std::u32string_view(line).substr(0, 126));
     with_reports.decoder.set_code_page(&code_page);
     without.decoder.set_code_page(&code_page);
     unsigned expected = 0;

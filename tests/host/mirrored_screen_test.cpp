@@ -30,7 +30,8 @@ TEST(HostRun, UsageTextFromTheLastRowOfATallWindowScrollsTheWindow)
         FrontEnd tall = usage_from_the_last_row(rows, columns);
         EXPECT_EQ(tall.window.scrolls, fits.window.scrolls) << rows;
         for (unsigned back = 1; back <= 10; ++back)
-            EXPECT_EQ(tall.window.row_text(rows - back), fits.window.row_text(50 - back)) << rows << " row " << rows - back;
+            EXPECT_EQ(tall.window.row_text(rows - back), fits.window.row_text(50 - back))
+                << rows << " row " << rows - back;
         EXPECT_EQ(tall.window.cursor_row, rows - (50 - fits.window.cursor_row)) << rows;
         EXPECT_EQ(tall.restores, 1u);
     }

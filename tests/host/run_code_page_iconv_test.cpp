@@ -49,7 +49,10 @@ TEST(RunCodePage, KeepsAltLeftOnTheByteOfItsBaseCharacter)
 // A base with holes: those bytes show no character and give no code away to one.
 class HalfCodePage : public host::BaseCodePage {
 public:
-    uint32_t character_of(uint8_t byte) const override { return byte < 0xC0 ? 0x0410 + byte - 0x80 : host::NO_CODE_POINT; }
+    uint32_t character_of(uint8_t byte) const override
+    {
+        return byte < 0xC0 ? 0x0410 + byte - 0x80 : host::NO_CODE_POINT;
+    }
 };
 
 TEST(RunCodePage, ShowsTheBasesGlyphs)

@@ -45,8 +45,8 @@ TEST_P(RunCodePages, GiveEachCharacterADistinctCode)
         else
             EXPECT_GE(byte, 0x80);
         auto [other, fresh] = owner.emplace(byte, c);
-        EXPECT_TRUE(fresh) << "U+" << std::hex << (uint32_t)c << " and U+" << (uint32_t)other->second
-                           << " share byte " << byte;
+        EXPECT_TRUE(fresh) << "U+" << std::hex << (uint32_t)c << " and U+" << (uint32_t)other->second << " share byte "
+                           << byte;
     }
     std::string bytes;
     ASSERT_TRUE(run->bytes_of(GetParam().line, &bytes));
@@ -55,8 +55,8 @@ TEST_P(RunCodePages, GiveEachCharacterADistinctCode)
 
 TEST_P(RunCodePages, MatchATypedCharacterOnlyToItself)
 {
-    std::vector<char32_t> typed = {U'y', U'5', U'€', U'ж', U'β', U'日', (char32_t)0x50F4, U'👍', U'☺',
-                                   (char32_t)host::NO_CODE_POINT};
+    std::vector<char32_t> typed = {
+        U'y', U'5', U'€', U'ж', U'β', U'日', (char32_t)0x50F4, U'👍', U'☺', (char32_t)host::NO_CODE_POINT};
     for (int byte = 0x80; byte < 0x100; ++byte)
         typed.push_back((char32_t)base->character_of((uint8_t)byte));
     for (auto [c, byte] : listed)

@@ -47,11 +47,17 @@ inline std::vector<KeyPress> every_key_press()
     return presses;
 }
 
-inline bool extended(KeyEvent k) { return (k.character == 0 || k.character == 0xE0) && k.scan != 0; }
+inline bool extended(KeyEvent k)
+{
+    return (k.character == 0 || k.character == 0xE0) && k.scan != 0;
+}
 
 // The byte the core compares with the list for a keystroke: the scan code of an extended
 // key, else the character. 0 matches no list.
-inline uint8_t compared_byte(KeyEvent k) { return extended(k) ? k.scan : k.character; }
+inline uint8_t compared_byte(KeyEvent k)
+{
+    return extended(k) ? k.scan : k.character;
+}
 
 // The codes from 80h that some extended key reports, as the keyboard BIOS gives them.
 inline std::set<int> extended_codes()
@@ -83,7 +89,10 @@ struct ListCase {
     unsigned base;
     std::u32string line;  // the whole command line
 };
-inline void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
+inline void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // For any command line: every character has a byte; a base character its base code, any
 // other its own one from 80h, shared with no other character of the line; and a key

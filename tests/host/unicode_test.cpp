@@ -20,7 +20,10 @@ struct Utf8Case {
     std::u32string characters;
     size_t bad_at = std::string::npos;  // npos: the text is UTF-8
 };
-void PrintTo(const Utf8Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Utf8Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Utf8Texts : public testing::TestWithParam<Utf8Case> {};
 
@@ -54,7 +57,10 @@ struct Utf16Case {
     std::u32string characters;
     size_t bad_at = std::string::npos;  // npos: the text is UTF-16
 };
-void PrintTo(const Utf16Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Utf16Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Utf16Texts : public testing::TestWithParam<Utf16Case> {};
 
@@ -113,9 +119,14 @@ TEST(Utf16KeyRecords, JoinASurrogatePairIntoOneCharacter)
     const uint32_t LONE = host::NO_CODE_POINT;
     EXPECT_EQ(joined(u"👍"), (std::vector<uint32_t>{0x1F44D}));
     EXPECT_EQ(joined(u"a👍b"), (std::vector<uint32_t>{'a', 0x1F44D, 'b'}));
-    EXPECT_EQ(joined(u"\xD83D" "a"), (std::vector<uint32_t>{LONE, 'a'})) << "the character after a lone high one stays";
+    EXPECT_EQ(joined(u"\xD83D"
+                     "a"),
+              (std::vector<uint32_t>{LONE, 'a'}))
+        << "the character after a lone high one stays";
     EXPECT_EQ(joined(u"\xD83D\xD83D\xDC4D"), (std::vector<uint32_t>{LONE, 0x1F44D}));
-    EXPECT_EQ(joined(u"\xDC4D" "a"), (std::vector<uint32_t>{LONE, 'a'}));
+    EXPECT_EQ(joined(u"\xDC4D"
+                     "a"),
+              (std::vector<uint32_t>{LONE, 'a'}));
     EXPECT_EQ(joined(u"\xD83D"), (std::vector<uint32_t>{})) << "a high surrogate waits for its pair";
     host::CodePage437 cp437;
     EXPECT_EQ(RunCodePage(cp437, U"👍").key_of(LONE).key, PcKey::Unmatched);

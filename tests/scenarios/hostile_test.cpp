@@ -48,7 +48,9 @@ std::vector<Hostile> cases()
     list.push_back({"NoCrAnywhere", std::string(127, 'A'), true, at(DisplayConfig::ega_vga(), 3, 0)});
     list.push_back({"ThreeWordsNoCr", "1 2 " + std::string(123, 'q'), true, at(DisplayConfig::ega_vga(), 3, 0)});
     const DisplayConfig plain = at(DisplayConfig::ega_vga(), 2, 0);
-    const struct { const char *name, *tail; } tails[] = {
+    const struct {
+        const char *name, *tail;
+    } tails[] = {
         {"UnclosedListQuote", "10 20 'abc"},
         {"LoneDoubleQuote", "\""},
         {"LoneApostrophe", "'"},
@@ -121,8 +123,8 @@ TEST_P(HostileInput, EndsTheSameOnBothTargetsWithinBounds)
         uint32_t screen = vpc::Memory::linear(pc.display().segment(), 0);
         const uint8_t *after = pc.memory().data();
         for (uint32_t i = 0; i < vpc::Memory::SIZE; ++i) {
-            bool may_change = (i >= screen && i < screen + pc.display().screen_bytes()) ||
-                              (i >= own_start && i < own_end);
+            bool may_change =
+                (i >= screen && i < screen + pc.display().screen_bytes()) || (i >= own_start && i < own_end);
             ASSERT_TRUE(may_change || after[i] == before[i]) << target_name(target) << " wrote at " << std::hex << i;
         }
         results[host ? 0 : 1] = outcome(pc, halt);

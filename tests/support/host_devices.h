@@ -119,8 +119,14 @@ public:
     unsigned restores = 0;
 };
 
-inline void type(Keyboard &keyboard, char c) { keyboard.script.push_back({host::KeyDevice::Read::Key, vpc::typed(c)}); }
-inline void type(Keyboard &keyboard, char32_t c) { keyboard.script.push_back({host::KeyDevice::Read::Key, {}, c}); }
+inline void type(Keyboard &keyboard, char c)
+{
+    keyboard.script.push_back({host::KeyDevice::Read::Key, vpc::typed(c)});
+}
+inline void type(Keyboard &keyboard, char32_t c)
+{
+    keyboard.script.push_back({host::KeyDevice::Read::Key, {}, c});
+}
 
 inline int run(FrontEnd &front_end, std::u32string_view tail)
 {

@@ -29,7 +29,10 @@ inline auto built_targets()
     return testing::Values(Target::HostCore);
 #endif
 }
-inline const char *target_name(Target target) { return target == Target::HostCore ? "HostCore" : "MolvexCom"; }
+inline const char *target_name(Target target)
+{
+    return target == Target::HostCore ? "HostCore" : "MolvexCom";
+}
 
 struct Machine {
     vpc::ScriptedKeys keys;

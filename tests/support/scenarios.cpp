@@ -17,9 +17,18 @@ DisplayConfig at(unsigned row, unsigned col, DisplayConfig display = DisplayConf
     return display;
 }
 
-ScriptedKey key(char c, uint32_t delay = 0) { return {typed(c), delay}; }
-ScriptedKey ext(uint8_t scan) { return {extended(scan), 0}; }
-ScriptedKey cur(uint8_t scan) { return {cursor_key(scan), 0}; }
+ScriptedKey key(char c, uint32_t delay = 0)
+{
+    return {typed(c), delay};
+}
+ScriptedKey ext(uint8_t scan)
+{
+    return {extended(scan), 0};
+}
+ScriptedKey cur(uint8_t scan)
+{
+    return {cursor_key(scan), 0};
+}
 
 const char USAGE[] = "     Molvex <row> <col> <list of options>";
 const char EXAMPLE_TITLE[] = "Example :";

@@ -48,10 +48,16 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
 
 TEST(CommandTail, GivesBackTheShellsWords)
 {
-    for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{
-             {"10", "20", "yn"}, {"10", "20", "y n"}, {"1", "2", ""}, {"1", "'a", "it's here"},
-             {"\"q\"", "x'y", "a\tb"}, {"'a'", "a'b\"c", "\"b\""}, {"5", "5", "aéb"}, {"5", "5", "дн"},
-             {"0", "0", "日本語 👍"}, {}}) {
+    for (const std::vector<std::string> &words : std::vector<std::vector<std::string>>{{"10", "20", "yn"},
+                                                                                       {"10", "20", "y n"},
+                                                                                       {"1", "2", ""},
+                                                                                       {"1", "'a", "it's here"},
+                                                                                       {"\"q\"", "x'y", "a\tb"},
+                                                                                       {"'a'", "a'b\"c", "\"b\""},
+                                                                                       {"5", "5", "aéb"},
+                                                                                       {"5", "5", "дн"},
+                                                                                       {"0", "0", "日本語 👍"},
+                                                                                       {}}) {
         EXPECT_EQ(round_trip(words), words);
     }
 }
@@ -68,14 +74,16 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
 // it: either has no form in a tail once it holds the quote that would have to go round it.
 TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
 {
-    struct Case { const char *word, *error; };
+    struct Case {
+        const char *word, *error;
+    };
     for (Case c : {
-        Case{.word = "'a\"", .error = "a word that starts with ' cannot also hold \""},
-        Case{.word = "\"a'b", .error = "a word that starts with \" cannot also hold '"},
-        Case{.word = "'\"", .error = "a word that starts with ' cannot also hold \""},
-        Case{.word = "a' \"b", .error = "a word with a blank in it cannot hold both kinds of quote"},
-        Case{.word = "'\" both", .error = "a word with a blank in it cannot hold both kinds of quote"},
-    }) {
+             Case{.word = "'a\"", .error = "a word that starts with ' cannot also hold \""},
+             Case{.word = "\"a'b", .error = "a word that starts with \" cannot also hold '"},
+             Case{.word = "'\"", .error = "a word that starts with ' cannot also hold \""},
+             Case{.word = "a' \"b", .error = "a word with a blank in it cannot hold both kinds of quote"},
+             Case{.word = "'\" both", .error = "a word with a blank in it cannot hold both kinds of quote"},
+         }) {
         std::u32string tail;
         std::string error;
         EXPECT_FALSE(term::tail_of_arguments({"1", "1", c.word}, &tail, &error)) << c.word;

@@ -177,7 +177,7 @@ using vpc::KeyEvent;
 struct KeyBytes {
     const char *name;
     std::string bytes;
-    std::vector<uint16_t> pairs;  // scan code and character of each key
+    std::vector<uint16_t> pairs;   // scan code and character of each key
     const char *family = "Xterm";  // the terminals that send these bytes
 };
 

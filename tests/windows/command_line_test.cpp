@@ -26,7 +26,9 @@ TEST(WindowsCommandLine, GivesTheTailsCharacters)
     EXPECT_EQ(tail, U" 1 1 \u00e9\u0434\U0001F44D") << "a surrogate pair is one character";
     EXPECT_FALSE(win::tail_of_command_line(u" 1 1 \xd83d", &tail, &error));
     EXPECT_EQ(error, "the command line holds U+D83D, half of a character with no other half");
-    EXPECT_FALSE(win::tail_of_command_line(u" 1 1 \xdc4e" "a", &tail, &error));
+    EXPECT_FALSE(win::tail_of_command_line(u" 1 1 \xdc4e"
+                                           "a",
+                                           &tail, &error));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && strcmp(argv[1], "mode") == 0) {
         DWORD mode = 0;
-        HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
         GetConsoleMode(input, &mode);
         printf("input mode %lx\n", (unsigned long)mode);
         return 0;
