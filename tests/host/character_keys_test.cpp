@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, AnswersReadOn, testing::Values(
     ExpectCase{"AfterHalfAFlag", U"", U"\U0001F1EA", true},
     ExpectCase{"AfterADigitWhenAKeycapIsListed", U"1\uFE0F\u20E3", U"1", true},
     ExpectCase{"AfterALetterWhenItsAccentedFormIsListed", U"e\u00E9", U"e", true},
+    ExpectCase{"AfterOneMarkOfAListedLettersTwo", U"\u1EC7", U"\u00EA", true},  // ê, when ệ is listed
     ExpectCase{"NotAfterADigit", U"12", U"1", false},
     ExpectCase{"NotAfterALetter", U"\u043D\u0434", U"\u043D", false}),
     [](const testing::TestParamInfo<ExpectCase> &info) { return std::string(info.param.name); });
