@@ -20,7 +20,9 @@ extern ScreenState screen;
 // Finds the geometry, the video memory, the cursor (output goes on from it) and its shape.
 void screen_init();
 
-// Puts back what screen_init found that the program changes: the cursor shape.
+// Sets the cursor shape back to the one screen_init found, so that the screen is left with
+// the cursor it had (nothing in the program changes the shape; the position stays where
+// the prompt parked it).
 void screen_restore();
 
 // Moves the output position and the hardware cursor to the low 8 bits of row and col,
