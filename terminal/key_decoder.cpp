@@ -310,8 +310,8 @@ KeyDecoder::Step KeyDecoder::whole_character(size_t from, size_t *size)
 }
 
 // The code points waiting after an answer that extend it, while more of it is expected;
-// the first that does not is a character taken whole with the answer. `*at` moves past
-// all that is taken.
+// the first that does not starts the character that goes with the answer (as far as
+// whole_character knows it to go). `*at` moves past all that is taken.
 KeyDecoder::Step KeyDecoder::read_on(host::CharacterKeys &typed, size_t *at)
 {
     while (typed.answers() && typed.expects_more()) {

@@ -40,6 +40,26 @@ public:
         return next(key, paused ? Input::Paused : Input::Coming) == Result::Key;
     }
 
+    // After an ESC, the rest of a key's sequence comes within this time or not at all.
+    static constexpr int SEQUENCE_WAIT_MS = 30;
+
+    // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that
+    // comes within the time (0: one already waiting), fed to this decoder, and whether one
+    // came. The rest of a sequence gets SEQUENCE_WAIT_MS; more of a character is taken only
+    // where it is already waiting. True with a key; false when what came is none.
+    template <class TakeByte>
+    bool read_one_key(vpc::KeyEvent *key, TakeByte take_byte)
+    {
+        for (Input input = Input::Coming;;) {
+            switch (next(key, input)) {
+            case Result::Key: return true;
+            case Result::Nothing: return false;  // an answer to a position query, or no key
+            case Result::NeedsSequence: input = take_byte(SEQUENCE_WAIT_MS) ? Input::Coming : Input::Paused; break;
+            case Result::NeedsWaiting: input = take_byte(0) ? Input::Coming : Input::Idle; break;
+            }
+        }
+    }
+
     bool empty() const { return bytes_.empty(); }
 
     // The terminal turns the CR of Enter into NL (its ICRNL setting): NL is Enter.

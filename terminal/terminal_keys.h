@@ -10,9 +10,6 @@ namespace term {
 
 class TerminalKeys : public host::KeyDevice {
 public:
-    // After an ESC, the rest of a key's sequence comes within this time or not at all.
-    static constexpr int SEQUENCE_WAIT_MS = 30;
-
     TerminalKeys(Tty &tty, KeyDecoder &decoder) : tty_(tty), decoder_(decoder) {}
 
     Read read_key(vpc::KeyEvent *key, int timeout_ms) override;
@@ -22,7 +19,6 @@ public:
 
 private:
     Tty::Input take_byte(int timeout_ms);
-    Read decode_one_key(vpc::KeyEvent *key);
 
     Tty &tty_;
     KeyDecoder &decoder_;

@@ -163,18 +163,9 @@ bool read_key(term::KeyDecoder &decoder, const std::string &typed, size_t *read,
         decoder.feed((uint8_t)typed[(*read)++]);
         return true;
     };
-    using Input = term::KeyDecoder::Input;
-    using Result = term::KeyDecoder::Result;
     if (decoder.empty() && !take_byte())
         return false;
-    for (Input input = Input::Coming;;) {
-        switch (decoder.next(key, input)) {
-        case Result::Key: return true;
-        case Result::Nothing: return false;
-        case Result::NeedsSequence: input = take_byte() ? Input::Coming : Input::Paused; break;
-        case Result::NeedsWaiting: input = take_byte() ? Input::Coming : Input::Idle; break;
-        }
-    }
+    return decoder.read_one_key(key, [&](int) { return take_byte(); });
 }
 
 // The bytes of the first code points of a character that go with an answer read on: the

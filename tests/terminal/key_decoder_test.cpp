@@ -16,9 +16,6 @@
 
 namespace {
 
-using Input = term::KeyDecoder::Input;
-using Result = term::KeyDecoder::Result;
-
 std::string utf8(std::u32string_view text)
 {
     std::string bytes;
@@ -57,15 +54,7 @@ struct Prompt {
     {
         if (decoder.empty() && !take_byte())
             return false;
-        Input input = Input::Coming;
-        for (;;) {
-            switch (decoder.next(key, input)) {
-            case Result::Key: return true;
-            case Result::Nothing: return false;
-            case Result::NeedsSequence: input = take_byte() ? Input::Coming : Input::Paused; break;
-            case Result::NeedsWaiting: input = take_byte() ? Input::Coming : Input::Idle; break;
-            }
-        }
+        return decoder.read_one_key(key, [this](int) { return take_byte(); });
     }
     // The position of the first key read that the list holds, 0 for none.
     int answer()
