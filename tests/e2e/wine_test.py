@@ -140,8 +140,9 @@ def the_usage_text_scrolls_a_tall_console(exe):
 
 def the_console_is_put_back_after_a_runtime_failure(exe):
     """A failure of the C++ runtime ends the program through exit(): the console's input
-    mode is back all the same (CONPROBE.EXE, built beside MOLVEX.EXE, takes the console
-    over and fails so)."""
+    mode is back all the same (CONPROBE.EXE, built beside MOLVEX.EXE with its start-up,
+    takes the console over and fails so). That start-up makes the static objects before
+    main and unmakes them at exit."""
     folder = tempfile.mkdtemp(prefix="molvex-wine-")
     shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
     with open(os.path.join(folder, "PROBE.BAT"), "w", newline="") as batch:
@@ -151,6 +152,8 @@ def the_console_is_put_back_after_a_runtime_failure(exe):
         assert term.screen_shows("probed", seconds=START_SECONDS), term.screen()
         modes = [line for line in term.screen() if line.startswith("input mode")]
         assert len(modes) == 2 and modes[0] == modes[1], term.screen()[:6]
+        assert modes[0].endswith(", static object made"), modes
+        assert term.screen().count("static object unmade") == 3, term.screen()[:8]
         assert "out of memory" in "\n".join(term.screen()), term.screen()[:6]
     finally:
         term.close()
