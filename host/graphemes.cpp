@@ -1,39 +1,12 @@
 #include "host/graphemes.h"
 
-#include "host/unicode_tables.h"
+#include "host/unicode_properties.h"
 
 namespace host {
 
 namespace {
 
 using P = GraphemeProperty;
-
-// The value of the run a code point falls in, from a table of code point << shift | value
-// where each run starts.
-uint32_t run_value(const uint32_t *runs, size_t count, uint32_t c, unsigned shift)
-{
-    size_t low = 0, high = count;  // the run is the last that starts at or before c
-    while (high - low > 1) {
-        size_t middle = low + (high - low) / 2;
-        if (runs[middle] >> shift <= c)
-            low = middle;
-        else
-            high = middle;
-    }
-    return runs[low] & ((1u << shift) - 1);
-}
-
-const uint32_t HANGUL_FIRST = 0xAC00, HANGUL_TRAILS = 28;
-
-P property_of(uint32_t c)
-{
-    if (c > 0x10FFFF)
-        return P::Other;
-    P found = (P)run_value(UNICODE_TABLES.grapheme_runs, UNICODE_TABLES.grapheme_run_count, c, 4);
-    if (found == P::HangulSyllable)  // LV where the syllable has no trailing consonant
-        return (c - HANGUL_FIRST) % HANGUL_TRAILS == 0 ? P::LV : P::LVT;
-    return found;
-}
 
 bool is_control(P p)
 {
@@ -65,7 +38,7 @@ bool no_break(P previous, P next, bool joiner_after_emoji, bool odd_indicators)
 
 bool CharacterBreaks::take(uint32_t next)
 {
-    P p = property_of(next);
+    P p = grapheme_property(next);
     bool starts =
         !started_ || length_ >= MOST_CODE_POINTS || !no_break((P)previous_, p, joiner_after_emoji_, odd_indicators_);
     length_ = starts ? 1 : (uint8_t)(length_ + 1);
@@ -97,7 +70,7 @@ std::vector<std::u32string> split_characters(std::u32string_view text)
 
 bool is_extended_pictographic(uint32_t c)
 {
-    return property_of(c) == P::ExtendedPictographic;
+    return grapheme_property(c) == P::ExtendedPictographic;
 }
 
 bool is_regional_indicator(uint32_t c)

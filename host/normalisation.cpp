@@ -1,6 +1,6 @@
 #include "host/normalisation.h"
 
-#include "host/unicode_tables.h"
+#include "host/unicode_properties.h"
 
 namespace host {
 
@@ -9,39 +9,6 @@ namespace {
 // Hangul syllables decompose by arithmetic (The Unicode Standard, 3.12).
 const uint32_t S_BASE = 0xAC00, L_BASE = 0x1100, V_BASE = 0x1161, T_BASE = 0x11A7;
 const uint32_t V_COUNT = 21, T_COUNT = 28, N_COUNT = V_COUNT * T_COUNT, S_COUNT = 19 * N_COUNT;
-
-const uint32_t NO_MAPPING_FIRST = 0xFFFF;
-
-// The index of the code point's canonical mapping, or -1 for none.
-long mapping_of(uint32_t c)
-{
-    const uint32_t *keys = UNICODE_TABLES.mapping_keys;
-    size_t low = 0, high = UNICODE_TABLES.mapping_count;
-    while (low < high) {
-        size_t middle = low + (high - low) / 2;
-        uint32_t key = keys[middle] & 0x1FFFFF;
-        if (key == c)
-            return (long)middle;
-        if (key < c)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return -1;
-}
-
-uint32_t first_of(long mapping)
-{
-    uint16_t first = UNICODE_TABLES.mapping_firsts[mapping];
-    if (first != NO_MAPPING_FIRST)
-        return first;
-    uint32_t c = UNICODE_TABLES.mapping_keys[mapping] & 0x1FFFFF;
-    const uint32_t *wide = UNICODE_TABLES.mapping_wide_firsts;
-    for (size_t i = 0; i < UNICODE_TABLES.mapping_wide_count; ++i)
-        if (wide[2 * i] == c)
-            return wide[2 * i + 1];
-    return c;  // the generator writes a pair for each: never here
-}
 
 void append_decomposition(std::u32string &out, uint32_t c)
 {
@@ -53,14 +20,14 @@ void append_decomposition(std::u32string &out, uint32_t c)
             out += (char32_t)(T_BASE + s % T_COUNT);
         return;
     }
-    long mapping = c <= 0x10FFFF ? mapping_of(c) : -1;
-    if (mapping < 0) {
+    CanonicalMapping mapping = canonical_mapping(c);
+    if (mapping.length == 0) {
         out += (char32_t)c;
         return;
     }
-    append_decomposition(out, first_of(mapping));
-    if (uint32_t second = UNICODE_TABLES.mapping_keys[mapping] >> 21)
-        append_decomposition(out, UNICODE_TABLES.mapping_seconds[second]);
+    append_decomposition(out, mapping.first);
+    if (mapping.length == 2)
+        append_decomposition(out, mapping.second);
 }
 
 // Canonical ordering: within each run of marks, a stable sort by combining class. Runs
@@ -83,22 +50,6 @@ void put_in_canonical_order(std::u32string &text)
 }
 
 }  // namespace
-
-uint8_t combining_class(uint32_t c)
-{
-    if (c > 0x10FFFF)
-        return 0;
-    const uint32_t *runs = UNICODE_TABLES.combining_runs;
-    size_t low = 0, high = UNICODE_TABLES.combining_run_count;
-    while (high - low > 1) {
-        size_t middle = low + (high - low) / 2;
-        if (runs[middle] >> 8 <= c)
-            low = middle;
-        else
-            high = middle;
-    }
-    return (uint8_t)(runs[low] & 0xFF);
-}
 
 std::u32string canonical_decomposition(std::u32string_view text)
 {

@@ -15,9 +15,6 @@ namespace host {
 // values pass through unchanged.
 std::u32string canonical_decomposition(std::u32string_view text);
 
-// The canonical combining class (0 for a starter).
-uint8_t combining_class(uint32_t c);
-
 }  // namespace host
 
 #endif

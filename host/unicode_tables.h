@@ -1,5 +1,8 @@
-// The Unicode Character Database's tables that segmentation and normalisation read, as
-// scripts/unicode_tables.py writes them into host/unicode_tables.cpp.
+// The Unicode Character Database's tables that host/unicode_properties.cpp reads, as
+// scripts/unicode_tables.py writes them into host/unicode_tables.cpp. MOLVEX.EXE carries
+// them, so they are packed: records of one byte to a few, cut into blocks that each decode
+// from their own start, and found by a search by halves over the blocks' starts. A number
+// of several bytes is read a byte at a time, whatever the machine's byte order.
 #ifndef MOLVEX_HOST_UNICODE_TABLES_H
 #define MOLVEX_HOST_UNICODE_TABLES_H
 
@@ -29,17 +32,55 @@ enum class GraphemeProperty : uint8_t {
     HangulSyllable,
 };
 
+// The most records in a block: what a lookup decodes after its search, at most.
+const unsigned BLOCK_RECORDS = 32;
+
+// Records in bytes, in blocks, as records of varying length cannot be searched by halves:
+// the blocks' starts can, and a block then decodes from its own start. A start is the code
+// point of the block's first record << offset_bits | that record's byte offset, in code
+// point order. Before the first block's code point, every code point has the table's
+// default (0, or no mapping).
+//
+// "A number" in a record is 7 bits a byte, low bits first, the top bit set in every byte
+// but its last; a signed one is zigzagged (2n for n >= 0, -2n - 1 below), so that small
+// differences of either sign take a byte.
+struct PackedBlocks {
+    const uint8_t *bytes;
+    size_t size;
+    const uint32_t *starts;
+    size_t block_count;
+    unsigned offset_bits;
+};
+
+// Runs of code points of one value, a record each: a byte of the value in its low value_bits
+// and the run's length above it, or a length of 0 there and the length as a number after
+// it. Most runs are short (a few marks, then a few letters), so most records are that byte.
+// The last run reaches beyond U+10FFFF.
+struct RunTable {
+    PackedBlocks blocks;
+    unsigned value_bits;
+};
+
+// Canonical mappings, a record for each code point that has one, in order; a block starts
+// with a mapping. A record's first byte, its head:
+// - below SKIP_HEAD: a mapping of two; its second is mapping_seconds[head] (a few dozen
+//   marks serve them all), its first follows as a signed number, its difference from the
+//   first before it in the block (from the record's own code point at the block's start):
+//   the accented forms of a letter come one after the other, so it mostly takes a byte;
+// - SKIP_HEAD to LONG_SKIP_HEAD - 1: no mapping, but 1 to 31 code points without one
+//   between the record before and the next; LONG_SKIP_HEAD: their count follows as a number;
+// - SINGLE_HEAD and above, 1 m dddddd: a mapping of one, its code point given as a first's
+//   difference is, zigzagged: dddddd its low bits and, where m is 1, the rest as a number
+//   after it (the compatibility ideographs' targets jump about: a byte or two more).
+const uint8_t SKIP_HEAD = 0x60, LONG_SKIP_HEAD = 0x7F, SINGLE_HEAD = 0x80;
+
 struct UnicodeTables {
-    const uint32_t *grapheme_runs;  // code point << 4 | property, where each run starts
-    size_t grapheme_run_count;
-    const uint32_t *combining_runs;  // code point << 8 | class, where each run starts
-    size_t combining_run_count;
-    const uint32_t *mapping_keys;    // code point | index of the second in mapping_seconds << 21
-    const uint16_t *mapping_firsts;  // FFFFh: in mapping_wide_firsts
-    size_t mapping_count;
-    const uint32_t *mapping_wide_firsts;  // pairs: code point, first of its mapping
-    size_t mapping_wide_count;
-    const uint32_t *mapping_seconds;  // from index 1
+    RunTable grapheme_runs;   // GraphemeProperty, after Latin-1 (which the reader answers by rule)
+    RunTable combining_runs;  // the index of the class in combining_classes
+    const uint8_t *combining_classes;
+    PackedBlocks mappings;
+    const uint16_t *mapping_seconds;  // the low 16 bits: those from plane_1_seconds on are in plane 1
+    size_t plane_1_seconds;
 };
 
 extern const UnicodeTables UNICODE_TABLES;

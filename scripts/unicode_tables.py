@@ -6,9 +6,10 @@ package installs.
 Usage: scripts/unicode_tables.py [UNICODE_DIR] [OUT.cpp]
 (defaults: /usr/share/unicode and host/unicode_tables.cpp)
 
-The tables are packed for size, as MOLVEX.EXE carries them: each a sorted array searched by
-halves, no table built at start-up. Hangul syllables are left to the algorithms that make
-them, in segmentation and in decomposition alike."""
+The tables are packed for size, as MOLVEX.EXE carries them (host/unicode_tables.h gives the
+layout): runs and mappings as records of a byte or a few, in blocks that a lookup finds by
+halves and decodes alone, no table built at start-up. Hangul syllables are left to the
+algorithms that make them, in segmentation and in decomposition alike."""
 import os
 import re
 import sys
@@ -79,6 +80,99 @@ def unicode_data(unicode_dir):
     return classes, mappings
 
 
+# host/unicode_tables.h's layout: what a block holds at most, and the heads of a mapping's
+# record.
+BLOCK_RECORDS = 32
+SKIP_HEAD, LONG_SKIP_HEAD, SINGLE_HEAD = 0x60, 0x7F, 0x80
+# host/unicode_properties.cpp answers Latin-1's break properties by rule: the grapheme runs
+# start after it.
+LATIN1_END = 0x100
+
+
+def number(n):
+    """The bytes of a number: 7 bits a byte, low bits first, the top bit set but in the last."""
+    out = []
+    while n >= 0x80:
+        out.append(n & 0x7F | 0x80)
+        n >>= 7
+    return out + [n]
+
+
+def zigzag(n):
+    return 2 * n if n >= 0 else -2 * n - 1
+
+
+class Blocks:
+    """Records in bytes, with the start of a block (code point and byte offset) each
+    BLOCK_RECORDS records."""
+
+    def __init__(self):
+        self.bytes, self.starts, self.records = [], [], 0
+
+    def starts_block(self):
+        return self.records % BLOCK_RECORDS == 0
+
+    def add(self, code_point, record):
+        if self.starts_block():
+            self.starts.append((code_point, len(self.bytes)))
+        self.bytes += record
+        self.records += 1
+
+    def offset_bits(self):
+        bits = max(offset for _, offset in self.starts).bit_length() or 1
+        if self.starts[-1][0] >> (32 - bits):
+            sys.exit("a block's start does not fit 32 bits")
+        return bits
+
+    def packed_starts(self):
+        return [c << self.offset_bits() | offset for c, offset in self.starts]
+
+
+def run_blocks(values, first, value_bits):
+    """The runs of values from the first code point at or after `first` whose value is not 0
+    (before it, every value is 0 or answered by rule)."""
+    first = next(c for c in range(first, len(values)) if values[c])
+    starts = runs(values[first:]) + [(LAST_CODE_POINT + 1 - first, None)]
+    blocks = Blocks()
+    for (start, value), (end, _) in zip(starts, starts[1:]):
+        if value >> value_bits:
+            sys.exit("a run's value does not fit %d bits" % value_bits)
+        length = end - start
+        short = length if length < 1 << (8 - value_bits) else 0
+        blocks.add(first + start, [short << value_bits | value] + (number(length) if not short else []))
+    return blocks
+
+
+def skip_record(skipped):
+    """The record that passes over code points without a mapping."""
+    if skipped <= LONG_SKIP_HEAD - SKIP_HEAD:
+        return [SKIP_HEAD + skipped - 1]
+    return [LONG_SKIP_HEAD] + number(skipped)
+
+
+def mapping_record(mapping, difference, seconds):
+    """A mapping's record, its first given as the zigzagged difference from the first before."""
+    if len(mapping) == 2:
+        return [seconds.index(mapping[1])] + number(difference)
+    if difference < 0x40:
+        return [SINGLE_HEAD | difference]
+    return [SINGLE_HEAD | 0x40 | difference & 0x3F] + number(difference >> 6)
+
+
+def mapping_blocks(mappings, seconds):
+    """A record for each code point with a mapping; a block starts with one, never a skip."""
+    blocks = Blocks()
+    previous = previous_first = None
+    for c in sorted(mappings):
+        if blocks.starts_block():
+            previous_first = c
+        elif c > previous + 1:
+            blocks.bytes += skip_record(c - previous - 1)
+        blocks.add(c, mapping_record(mappings[c], zigzag(mappings[c][0] - previous_first), seconds))
+        previous, previous_first = c, mappings[c][0]
+    return blocks
+
+
 def array(kind, name, values, per_line, width):
     lines = []
     for i in range(0, len(values), per_line):
@@ -86,55 +180,57 @@ def array(kind, name, values, per_line, width):
     return "const %s %s[] = {\n%s\n};\n" % (kind, name, "\n".join(lines))
 
 
-def generate(unicode_dir):
-    properties = grapheme_properties(unicode_dir)
-    grapheme = [start << 4 | value for start, value in runs(properties)]
-    classes, mappings = unicode_data(unicode_dir)
-    combining = [start << 8 | value for start, value in runs(classes)]
+def blocks_arrays(name, blocks):
+    return [array("uint8_t", name, blocks.bytes, 16, 2),
+            array("uint32_t", name + "_STARTS", blocks.packed_starts(), 8, 8)]
 
-    # Canonical mappings are one or two code points. The second is always one of a few
-    # hundred marks and the like: it is kept as an index into a table of them.
+
+def blocks_fields(name, blocks, indent):
+    """The fields of a PackedBlocks, on two lines: the second indented to the first's brace."""
+    return "{%s, sizeof %s,\n%s%s_STARTS, sizeof %s_STARTS / sizeof *%s_STARTS, %d}" % (
+        name, name, " " * (indent + 1), name, name, name, blocks.offset_bits())
+
+
+def generate(unicode_dir):
+    grapheme = run_blocks(grapheme_properties(unicode_dir), LATIN1_END, 4)
+    classes, mappings = unicode_data(unicode_dir)
+    class_values = sorted(set(classes))
+    combining = run_blocks([class_values.index(v) for v in classes], 0, 6)
+
+    # A mapping's second is one of a few dozen marks and the like, all in the BMP or plane 1:
+    # 16 bits, with plane 1's last.
     seconds = sorted({m[1] for m in mappings.values() if len(m) == 2})
-    if len(seconds) >= 1 << 11:
-        sys.exit("too many second code points: %d" % len(seconds))
-    keys, firsts, wide = [], [], []
-    for c in sorted(mappings):
-        m = mappings[c]
-        second_index = seconds.index(m[1]) + 1 if len(m) == 2 else 0
-        keys.append(c | second_index << 21)
-        if m[0] > 0xFFFF:
-            firsts.append(0xFFFF)
-            wide.append(c)
-            wide.append(m[0])
-        else:
-            firsts.append(m[0])
+    if len(seconds) > SKIP_HEAD or seconds[-1] >> 17:
+        sys.exit("the second code points do not fit: %d, up to U+%04X" % (len(seconds), seconds[-1]))
+    plane_1_seconds = sum(1 for c in seconds if c <= 0xFFFF)
+    decompositions = mapping_blocks(mappings, seconds)
 
     out = ["// Generated by scripts/unicode_tables.py from the Unicode Character Database %s" % version_of(unicode_dir),
-           "// (Debian's unicode-data): do not edit; run the script again.",
+           "// (Debian's unicode-data): do not edit; run the script again. host/unicode_tables.h",
+           "// gives the records' layout.",
            "// clang-format off",
            '#include "host/unicode_tables.h"',
            "",
            "namespace host {",
            "",
-           "// Where each run of one grapheme break property starts: code point << 4 | property.",
-           array("uint32_t", "GRAPHEME_RUNS", grapheme, 8, 8),
-           "// Where each run of one canonical combining class starts: code point << 8 | class.",
-           array("uint32_t", "COMBINING_RUNS", combining, 8, 8),
-           "// Each code point with a canonical mapping, with the index of its mapping's second code",
-           "// point in MAPPING_SECONDS (0: a mapping of one): code point | index << 21.",
-           array("uint32_t", "MAPPING_KEYS", keys, 8, 8),
-           "// The mapping's first code point; FFFFh for one beyond the BMP, in MAPPING_WIDE_FIRSTS.",
-           array("uint16_t", "MAPPING_FIRSTS", firsts, 12, 4),
-           "// Pairs: a code point whose mapping starts beyond the BMP, and that start.",
-           array("uint32_t", "MAPPING_WIDE_FIRSTS", wide, 8, 5),
-           "// The second code points of the mappings of two, from index 1.",
-           array("uint32_t", "MAPPING_SECONDS", [0] + seconds, 8, 5),
+           "// Grapheme break properties from U+%04X, a run a record: length << 4 | property." % grapheme.starts[0][0],
+           *blocks_arrays("GRAPHEME_RUNS", grapheme),
+           "// Canonical combining classes from U+%04X, a run a record: length << 6 | the class's index." %
+           combining.starts[0][0],
+           *blocks_arrays("COMBINING_RUNS", combining),
+           array("uint8_t", "COMBINING_CLASSES", class_values, 16, 2),
+           "// Canonical mappings, a record a code point from U+%04X: a mapping of two, a mapping of" %
+           decompositions.starts[0][0],
+           "// one, or code points without a mapping skipped.",
+           *blocks_arrays("MAPPINGS", decompositions),
+           "// The second code points of the mappings of two, plane 1's last (their low 16 bits).",
+           array("uint16_t", "MAPPING_SECONDS", [c & 0xFFFF for c in seconds], 12, 4),
            "const UnicodeTables UNICODE_TABLES = {",
-           "    GRAPHEME_RUNS, sizeof GRAPHEME_RUNS / sizeof *GRAPHEME_RUNS,",
-           "    COMBINING_RUNS, sizeof COMBINING_RUNS / sizeof *COMBINING_RUNS,",
-           "    MAPPING_KEYS, MAPPING_FIRSTS, sizeof MAPPING_KEYS / sizeof *MAPPING_KEYS,",
-           "    MAPPING_WIDE_FIRSTS, sizeof MAPPING_WIDE_FIRSTS / sizeof *MAPPING_WIDE_FIRSTS / 2,",
-           "    MAPPING_SECONDS,",
+           "    {%s, 4}," % blocks_fields("GRAPHEME_RUNS", grapheme, 5),
+           "    {%s, 6}," % blocks_fields("COMBINING_RUNS", combining, 5),
+           "    COMBINING_CLASSES,",
+           "    %s," % blocks_fields("MAPPINGS", decompositions, 4),
+           "    MAPPING_SECONDS, %d," % plane_1_seconds,
            "};",
            "",
            "}  // namespace host",

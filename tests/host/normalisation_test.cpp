@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/normalisation.h"
+#include "host/unicode_properties.h"
 #include "tests/support/unicode_data.h"
 
 namespace {

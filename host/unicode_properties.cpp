@@ -1,0 +1,160 @@
+#include "host/unicode_properties.h"
+
+namespace host {
+
+namespace {
+
+using P = GraphemeProperty;
+
+const uint32_t LAST_CODE_POINT = 0x10FFFF;
+const uint32_t LATIN1_END = 0x100;
+const uint32_t HANGUL_FIRST = 0xAC00, HANGUL_TRAILS = 28;
+
+// Latin-1's break properties by rule, before the tables (which start after it): most of
+// what a command line holds answers at once. The tables' test holds this to the data.
+P latin1_property(uint32_t c)
+{
+    if (c == '\r')
+        return P::CR;
+    if (c == '\n')
+        return P::LF;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD)  // C0, DEL, C1, soft hyphen
+        return P::Control;
+    if (c == 0xA9 || c == 0xAE)  // copyright and registered signs
+        return P::ExtendedPictographic;
+    return P::Other;
+}
+
+// A number of the records (host/unicode_tables.h), from `at`, which it moves past.
+uint32_t read_number(const uint8_t *bytes, size_t &at)
+{
+    uint32_t n = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        uint8_t byte = bytes[at++];
+        n |= (uint32_t)(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return n;
+    }
+}
+
+// A zigzagged difference, as the amount to add (modulo 2^32) to what it differs from.
+uint32_t unzigzag(uint32_t n)
+{
+    return (n >> 1) ^ (0u - (n & 1));
+}
+
+uint32_t start_point(const PackedBlocks &blocks, size_t block)
+{
+    return blocks.starts[block] >> blocks.offset_bits;
+}
+
+size_t start_offset(const PackedBlocks &blocks, size_t block)
+{
+    return blocks.starts[block] & ((1u << blocks.offset_bits) - 1);
+}
+
+// Where a block's records lie, and the code point its first one stands for.
+struct Block {
+    uint32_t first_point;
+    size_t at, end;
+};
+
+// The last block that starts at or before c, by halves; c is at or after the first's start.
+Block block_holding(const PackedBlocks &blocks, uint32_t c)
+{
+    size_t low = 0, high = blocks.block_count;
+    while (high - low > 1) {
+        size_t middle = low + (high - low) / 2;
+        if (start_point(blocks, middle) <= c)
+            low = middle;
+        else
+            high = middle;
+    }
+    size_t end = low + 1 < blocks.block_count ? start_offset(blocks, low + 1) : blocks.size;
+    return Block{start_point(blocks, low), start_offset(blocks, low), end};
+}
+
+// The value of the run that holds c: a search by halves, then at most BLOCK_RECORDS runs.
+uint32_t run_value(const RunTable &table, uint32_t c)
+{
+    const PackedBlocks &blocks = table.blocks;
+    if (c < start_point(blocks, 0))
+        return 0;
+    Block block = block_holding(blocks, c);
+    uint32_t run_start = block.first_point;
+    for (size_t at = block.at; at < block.end;) {
+        uint8_t head = blocks.bytes[at++];
+        uint32_t length = head >> table.value_bits;
+        if (length == 0)
+            length = read_number(blocks.bytes, at);
+        if (c - run_start < length)
+            return head & ((1u << table.value_bits) - 1);
+        run_start += length;
+    }
+    return 0;  // beyond the last run, which the generator makes reach past U+10FFFF
+}
+
+const CanonicalMapping NO_MAPPING = {0, 0, 0};
+
+uint32_t second_of(uint8_t index)
+{
+    uint32_t plane = index >= UNICODE_TABLES.plane_1_seconds ? 0x10000 : 0;
+    return plane + UNICODE_TABLES.mapping_seconds[index];
+}
+
+// A record of a mapping of one or two, from its head; its first differs from `first_before`.
+CanonicalMapping read_mapping(uint8_t head, const uint8_t *bytes, size_t &at, uint32_t first_before)
+{
+    if (head < SKIP_HEAD)
+        return CanonicalMapping{2, first_before + unzigzag(read_number(bytes, at)), second_of(head)};
+    uint32_t difference = head & 0x3F;
+    if (head & 0x40)
+        difference |= read_number(bytes, at) << 6;
+    return CanonicalMapping{1, first_before + unzigzag(difference), 0};
+}
+
+}  // namespace
+
+GraphemeProperty grapheme_property(uint32_t c)
+{
+    if (c < LATIN1_END)
+        return latin1_property(c);
+    if (c > LAST_CODE_POINT)
+        return P::Other;
+    P found = (P)run_value(UNICODE_TABLES.grapheme_runs, c);
+    if (found == P::HangulSyllable)  // LV where the syllable has no trailing consonant
+        return (c - HANGUL_FIRST) % HANGUL_TRAILS == 0 ? P::LV : P::LVT;
+    return found;
+}
+
+uint8_t combining_class(uint32_t c)
+{
+    if (c > LAST_CODE_POINT)
+        return 0;
+    return UNICODE_TABLES.combining_classes[run_value(UNICODE_TABLES.combining_runs, c)];
+}
+
+// A search by halves, then at most BLOCK_RECORDS records and the skips between them.
+CanonicalMapping canonical_mapping(uint32_t c)
+{
+    const PackedBlocks &blocks = UNICODE_TABLES.mappings;
+    if (c < start_point(blocks, 0) || c > LAST_CODE_POINT)
+        return NO_MAPPING;
+    Block block = block_holding(blocks, c);
+    uint32_t point = block.first_point, first_before = block.first_point;
+    for (size_t at = block.at; at < block.end && point <= c;) {
+        uint8_t head = blocks.bytes[at++];
+        if (head >= SKIP_HEAD && head < SINGLE_HEAD) {
+            point += head == LONG_SKIP_HEAD ? read_number(blocks.bytes, at) : head - SKIP_HEAD + 1u;
+            continue;
+        }
+        CanonicalMapping mapping = read_mapping(head, blocks.bytes, at, first_before);
+        if (point == c)
+            return mapping;
+        first_before = mapping.first;
+        ++point;
+    }
+    return NO_MAPPING;
+}
+
+}  // namespace host
