@@ -202,6 +202,18 @@ def a_hang_up_under_nohup_ends_the_prompt(molvex):
         assert open(err).read() == "molvex: the terminal hung up\n", open(err).read()
 
 
+def the_terminal_is_taken_however_standard_input_reaches_it(molvex):
+    """Standard input the terminal itself is used as it is only where /dev/tty would be
+    the same: read-only, or not the terminal at all, /dev/tty is opened. Each way the cursor
+    is parked, written where the terminal shows it, and the key is read."""
+    for redirection in ("", "</dev/tty", "</dev/null", "0<&-"):
+        with PtySession(quoted(molvex, "5", "5", "yn") + " " + redirection) as s:
+            started(s, molvex, "5", "5", "yn")
+            s.type("n")
+            s.finish_with(2, redirection)
+            assert b"\x1b[6;6H" in s.output, (redirection, s.output)
+
+
 def a_failure_of_the_cpp_runtime_puts_the_terminal_back(molvex):
     """Deep inside, with the terminal raw: the probe built beside the tests links molvex's
     own answers to the runtime's failures, which must end it with one line and 255."""
@@ -228,7 +240,7 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          a_signal_ignored_at_start_stays_ignored, ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
          listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
          any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt,
-         a_failure_of_the_cpp_runtime_puts_the_terminal_back]
+         the_terminal_is_taken_however_standard_input_reaches_it, a_failure_of_the_cpp_runtime_puts_the_terminal_back]
 
 
 def main():
