@@ -4,9 +4,10 @@
 //
 // A run's blocks come from a static arena while it lasts, so that a start never calls
 // malloc: its first call costs more than all the blocks together (its arena and thread
-// cache set up, two brk calls, two more functions to bind). A run of the prompt asks for
-// some 6 KiB; a block given back to the arena is not used again, and past its end malloc
-// serves. The program has one thread, and no signal handler allocates.
+// cache set up, two brk calls, two more functions to bind). A prompt asks for 2 KiB with
+// an ASCII list, some 6 KiB with a list beyond it; a block given back to the arena is not
+// used again, and past its end malloc serves. The program has one thread, and no signal
+// handler allocates.
 #include <stddef.h>
 #include <stdlib.h>
 
