@@ -216,11 +216,14 @@ def the_terminal_is_taken_however_standard_input_reaches_it(molvex):
 
 def a_failure_of_the_cpp_runtime_puts_the_terminal_back(molvex):
     """Deep inside, with the terminal raw: the probe built beside the tests links molvex's
-    own answers to the runtime's failures, which must end it with one line and 255."""
+    own answers to the runtime's failures, which must end it with one line and 255. Under
+    AddressSanitizer, malloc too answers a request it cannot meet with null, as the C
+    library's does."""
     probe = os.path.join(os.path.dirname(molvex), "tests", "runtime_failure_probe")
+    may_fail = 'ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1" '
     for failure, line in (("memory", "molvex: out of memory"), ("length", "molvex: out of memory"),
                           ("index", "molvex: an index out of range")):
-        with PtySession(quoted(probe, failure)) as s:
+        with PtySession(may_fail + quoted(probe, failure)) as s:
             s.finish_with(255, failure)
             assert s.text().count(line.encode()) == 1, (failure, s.output)
 
