@@ -17,11 +17,19 @@ bool tail_fits(size_t length, std::string *error)
 
 bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error)
 {
-    if (characters.find(U'\r') != std::u32string_view::npos) {
-        *error = "the command line cannot hold a carriage return";
-        return false;
+    return tail_of(code_page, tail_characters(characters), tail, error);
+}
+
+bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
+             std::string *error)
+{
+    for (const std::u32string &c : characters) {
+        if (c.find(U'\r') != std::u32string::npos) {
+            *error = "the command line cannot hold a carriage return";
+            return false;
+        }
     }
-    if (!tail_fits(tail_characters(characters).size(), error))
+    if (!tail_fits(characters.size(), error))
         return false;
     code_page.bytes_of(characters, tail);  // a tail that fits always has its bytes
     return true;

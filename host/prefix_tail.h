@@ -19,6 +19,9 @@ bool tail_fits(size_t length, std::string *error);
 // character as the user sees it. False, with the message that says why, for a tail that
 // holds a carriage return (which would end it) or that the process prefix cannot hold.
 bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error);
+// The same from the tail's characters, as tail_characters gives them.
+bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
+             std::string *error);
 
 // The tail's words as the core's own word rules split them: how many, and the option list
 // (the third of exactly three, or empty).

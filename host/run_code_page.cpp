@@ -66,6 +66,11 @@ std::vector<std::u32string> tail_characters(std::u32string_view text)
 }
 
 RunCodePage::RunCodePage(const BaseCodePage &base, std::u32string_view command_line)
+    : RunCodePage(base, tail_characters(command_line))
+{
+}
+
+RunCodePage::RunCodePage(const BaseCodePage &base, const std::vector<std::u32string> &characters)
 {
     for (int i = 0; i < 128; ++i) {
         uint32_t c = base.character_of((uint8_t)(0x80 + i));
@@ -73,7 +78,7 @@ RunCodePage::RunCodePage(const BaseCodePage &base, std::u32string_view command_l
     }
     // Characters equal to ASCII (a Kelvin sign is K) are ASCII, and need no code.
     std::vector<std::u32string> line;
-    for (const std::u32string &c : tail_characters(command_line)) {
+    for (const std::u32string &c : characters) {
         std::u32string decomposed = is_ascii(c) ? c : canonical_decomposition(c);
         if (!is_ascii(decomposed))
             line.push_back(std::move(decomposed));
@@ -150,8 +155,13 @@ int RunCodePage::byte_of(uint32_t code_point) const
 
 bool RunCodePage::bytes_of(std::u32string_view text, std::string *bytes) const
 {
+    return bytes_of(tail_characters(text), bytes);
+}
+
+bool RunCodePage::bytes_of(const std::vector<std::u32string> &characters, std::string *bytes) const
+{
     bytes->clear();
-    for (const std::u32string &c : tail_characters(text)) {
+    for (const std::u32string &c : characters) {
         int byte = byte_of(c);
         if (byte < 0)
             return false;

@@ -40,6 +40,8 @@ public:
     // most 126 characters, as a command tail holds, always fits; of a longer one, the
     // characters past the last free code get none.
     RunCodePage(const BaseCodePage &base, std::u32string_view command_line);
+    // The same from the command line's characters, as tail_characters gives them.
+    RunCodePage(const BaseCodePage &base, const std::vector<std::u32string> &characters);
 
     // The byte for a character of the command line, in any canonically equivalent spelling:
     // ASCII as itself, a base character as its base code, another as the code it was given.
@@ -49,6 +51,7 @@ public:
     // The bytes of a text made of the command line's characters (a word, the tail), one a
     // character. False, at the first character that has no byte.
     bool bytes_of(std::u32string_view text, std::string *bytes) const;
+    bool bytes_of(const std::vector<std::u32string> &characters, std::string *bytes) const;
     // The character a byte of the run stands for, canonically decomposed; empty for a byte
     // from 80h that no character of the command line has.
     std::u32string character_of(uint8_t byte) const;

@@ -12,9 +12,25 @@
 
 namespace term {
 
+namespace {
+
+// Standard input when it is the controlling terminal itself, open for reading and writing
+// and blocking, as /dev/tty would be opened: it is then the very terminal /dev/tty names, and
+// a start spares opening it again (and closing it at exit), which costs more than the two
+// calls that tell (bench/start_bench.cpp).
+bool standard_input_is_the_terminal()
+{
+    if (tcgetpgrp(0) == -1)  // no terminal, or not the controlling one
+        return false;
+    int flags = fcntl(0, F_GETFL);
+    return flags != -1 && (flags & (O_ACCMODE | O_NONBLOCK)) == O_RDWR;
+}
+
+}  // namespace
+
 bool Tty::open(std::string *error)
 {
-    fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    fd_ = standard_input_is_the_terminal() ? 0 : ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
         *error = std::string("no terminal to read keys from (/dev/tty: ") + strerror(errno) + ")";
         return false;

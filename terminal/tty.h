@@ -17,8 +17,9 @@ class Tty {
 public:
     ~Tty() { restore(); }
 
-    // Opens /dev/tty, so that redirected standard streams do not matter, and reads its
-    // settings: those put back on every way out, and those the prompt asks about.
+    // Takes the controlling terminal (standard input where that is it, else /dev/tty opened),
+    // so that redirected standard streams do not matter, and reads its settings: those put
+    // back on every way out, and those the prompt asks about.
     bool open(std::string *error);
 
     // No echo, no line editing, no signals from keys (Ctrl+C arrives as a byte); no flow

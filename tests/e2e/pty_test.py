@@ -202,6 +202,32 @@ def a_hang_up_under_nohup_ends_the_prompt(molvex):
         assert open(err).read() == "molvex: the terminal hung up\n", open(err).read()
 
 
+def the_terminal_is_taken_however_standard_input_reaches_it(molvex):
+    """Standard input the terminal itself is used as it is only where /dev/tty would be
+    the same: read-only, or not the terminal at all, /dev/tty is opened. Each way the cursor
+    is parked, written where the terminal shows it, and the key is read."""
+    for redirection in ("", "</dev/tty", "</dev/null", "0<&-"):
+        with PtySession(quoted(molvex, "5", "5", "yn") + " " + redirection) as s:
+            started(s, molvex, "5", "5", "yn")
+            s.type("n")
+            s.finish_with(2, redirection)
+            assert b"\x1b[6;6H" in s.output, (redirection, s.output)
+
+
+def a_failure_of_the_cpp_runtime_puts_the_terminal_back(molvex):
+    """Deep inside, with the terminal raw: the probe built beside the tests links molvex's
+    own answers to the runtime's failures, which must end it with one line and 255. Under
+    AddressSanitizer, malloc too answers a request it cannot meet with null, as the C
+    library's does."""
+    probe = os.path.join(os.path.dirname(molvex), "tests", "runtime_failure_probe")
+    may_fail = 'ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1" '
+    for failure, line in (("memory", "molvex: out of memory"), ("length", "molvex: out of memory"),
+                          ("index", "molvex: an index out of range")):
+        with PtySession(may_fail + quoted(probe, failure)) as s:
+            s.finish_with(255, failure)
+            assert s.text().count(line.encode()) == 1, (failure, s.output)
+
+
 def state_of(pid):
     try:
         return open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()[0]
@@ -216,7 +242,8 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
          a_signal_ignored_at_start_stays_ignored, ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
          listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
-         any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt]
+         any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt,
+         the_terminal_is_taken_however_standard_input_reaches_it, a_failure_of_the_cpp_runtime_puts_the_terminal_back]
 
 
 def main():
