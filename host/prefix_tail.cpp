@@ -15,11 +15,6 @@ bool tail_fits(size_t length, std::string *error)
     return false;
 }
 
-bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error)
-{
-    return tail_of(code_page, tail_characters(characters), tail, error);
-}
-
 bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
              std::string *error)
 {

@@ -15,13 +15,18 @@ namespace host {
 // must check before it hands one over; if not, false with the message that says so.
 bool tail_fits(size_t length, std::string *error);
 
-// The bytes of a tail, given as its code points, in the run's code page: one byte for each
-// character as the user sees it. False, with the message that says why, for a tail that
-// holds a carriage return (which would end it) or that the process prefix cannot hold.
-bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error);
-// The same from the tail's characters, as tail_characters gives them.
+// The bytes of a tail, given as its characters (tail_characters), in the run's code page:
+// one byte for each character as the user sees it. False, with the message that says why,
+// for a tail that holds a carriage return (which would end it) or that the process prefix
+// cannot hold.
 bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
              std::string *error);
+// The same from its code points. Inline, so that a program that never calls it holds none
+// of it (MOLVEX.EXE's size).
+inline bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error)
+{
+    return tail_of(code_page, tail_characters(characters), tail, error);
+}
 
 // The tail's words as the core's own word rules split them: how many, and the option list
 // (the third of exactly three, or empty).

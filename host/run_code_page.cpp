@@ -65,11 +65,6 @@ std::vector<std::u32string> tail_characters(std::u32string_view text)
     return characters;
 }
 
-RunCodePage::RunCodePage(const BaseCodePage &base, std::u32string_view command_line)
-    : RunCodePage(base, tail_characters(command_line))
-{
-}
-
 RunCodePage::RunCodePage(const BaseCodePage &base, const std::vector<std::u32string> &characters)
 {
     for (int i = 0; i < 128; ++i) {
@@ -151,11 +146,6 @@ int RunCodePage::byte_of(uint32_t code_point) const
 {
     char32_t c = (char32_t)code_point;
     return byte_of(std::u32string_view(&c, 1));
-}
-
-bool RunCodePage::bytes_of(std::u32string_view text, std::string *bytes) const
-{
-    return bytes_of(tail_characters(text), bytes);
 }
 
 bool RunCodePage::bytes_of(const std::vector<std::u32string> &characters, std::string *bytes) const

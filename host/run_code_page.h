@@ -39,8 +39,13 @@ public:
     // the command line and, while enough remain, none is an extended key's. A line of at
     // most 126 characters, as a command tail holds, always fits; of a longer one, the
     // characters past the last free code get none.
-    RunCodePage(const BaseCodePage &base, std::u32string_view command_line);
-    // The same from the command line's characters, as tail_characters gives them.
+    RunCodePage(const BaseCodePage &base, std::u32string_view command_line)
+        : RunCodePage(base, tail_characters(command_line))
+    {
+    }
+    // The same from the command line's characters, as tail_characters gives them (a run
+    // splits its line once). The overloads from code points are inline, so that a program
+    // that never calls them holds none of them.
     RunCodePage(const BaseCodePage &base, const std::vector<std::u32string> &characters);
 
     // The byte for a character of the command line, in any canonically equivalent spelling:
@@ -50,7 +55,7 @@ public:
     int byte_of(uint32_t code_point) const;
     // The bytes of a text made of the command line's characters (a word, the tail), one a
     // character. False, at the first character that has no byte.
-    bool bytes_of(std::u32string_view text, std::string *bytes) const;
+    bool bytes_of(std::u32string_view text, std::string *bytes) const { return bytes_of(tail_characters(text), bytes); }
     bool bytes_of(const std::vector<std::u32string> &characters, std::string *bytes) const;
     // The character a byte of the run stands for, canonically decomposed; empty for a byte
     // from 80h that no character of the command line has.
