@@ -1,7 +1,7 @@
 # What the programs' code compiles with: nothing in them catches an exception, and no static
 # of theirs is made by two threads at once. So the C++ runtime's machinery for those stays
 # out of them, and out of their start-up (a program ends itself where the runtime would
-# throw: terminal/runtime_failures.cpp). The type information stays: the tests that link
+# throw: host/runtime_failures.cpp). The type information stays: the tests that link
 # these libraries, which keep their own flags, check virtual calls against it under UBSan.
 set(MOLVEX_PROGRAM_FLAGS -fno-exceptions "$<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>")
 

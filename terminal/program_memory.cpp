@@ -1,6 +1,6 @@
 // The program's operator new and delete. The runtime's own throws std::bad_alloc, which
 // would bring the exception machinery back; these end the program instead
-// (runtime_failures.cpp). The runtime's new[] and delete[] come to these.
+// (host/runtime_failures.cpp). The runtime's new[] and delete[] come to these.
 //
 // A run's blocks come from a static arena while it lasts, so that a start never calls
 // malloc: its first call costs more than all the blocks together (its arena and thread
@@ -13,7 +13,7 @@
 
 #include <new>
 
-#include "terminal/runtime_failures.h"
+#include "host/runtime_failures.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void *operator new(size_t size)
     }
     void *block = malloc(size ? size : 1);  // new never answers null, even for 0 bytes
     if (!block)
-        term::out_of_memory();
+        host::out_of_memory();
     return block;
 }
 
