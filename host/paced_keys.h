@@ -40,7 +40,8 @@ public:
 
     // A peek that finds no key waits for one until just past the next whole second of the
     // clock: a poll of the keyboard, one peek when no key waits, sleeps once, and a timed
-    // wait's clock readings see every second.
+    // wait's clock readings see every second. The device is first asked for a key already
+    // typed (a timeout of 0), and the clock is read only when none is.
     bool peek(vpc::KeyEvent *key) override;
     void drop() override { has_key_ = false; }
     bool exhausted() const override { return gone_; }
@@ -50,6 +51,7 @@ public:
 
 private:
     int ms_to_next_second();
+    KeyDevice::Read read_device();
     bool is_key(const vpc::KeyEvent &key);
 
     KeyDevice &device_;

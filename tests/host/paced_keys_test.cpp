@@ -14,7 +14,8 @@ namespace {
 using namespace host_devices;
 
 // Every peek that finds no key waits until just past the clock's next second, as read at
-// that peek (the keyboard is peeked once a poll); a key waiting, the peek returns it at once.
+// that peek (the keyboard is peeked once a poll); a key waiting, the peek returns it at once,
+// without reading the clock: the device is asked for a typed key first (a timeout of 0).
 TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
 {
     Keyboard keyboard;
@@ -29,7 +30,8 @@ TEST(PacedKeys, OneWaitAPollAndEverySecondSeen)
     EXPECT_TRUE(keys.peek(&key)) << "the key stays until dropped";
     keys.drop();
     EXPECT_FALSE(keys.peek(&key));
-    EXPECT_EQ(keyboard.timeouts, (std::vector<int>{705, 455, 205, 955}));
+    EXPECT_EQ(keyboard.timeouts, (std::vector<int>{0, 705, 0, 455, 0, 0, 205}));
+    EXPECT_EQ(clock.readings(), 3u) << "a key waiting is taken without a reading";
     EXPECT_FALSE(keys.exhausted());
     EXPECT_FALSE(keys.peek(&key));  // the script has run out: a hang-up
     EXPECT_TRUE(keys.exhausted());

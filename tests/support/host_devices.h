@@ -59,9 +59,13 @@ public:
         char32_t character = 0;  // typed: made a key by the run's code page
     };
 
+    // A step of Nothing is a wait in which no key came: a read that does not wait (a timeout
+    // of 0) finds no key and leaves the step for the wait.
     Read read_key(vpc::KeyEvent *key, int timeout_ms) override
     {
         timeouts.push_back(timeout_ms);
+        if (timeout_ms == 0 && !script.empty() && script.front().read == Read::Nothing)
+            return Read::Nothing;
         if (script.empty())
             return Read::Gone;
         Step step = script.front();
