@@ -40,6 +40,18 @@ const int ENDING_SIGNALS[] = {
 #endif
 };
 
+// The real-time signals, which all end the process: on Linux from the kernel's first, 32.
+// The C library refuses (EINVAL, with no system call) the few of them it keeps for itself;
+// asking it where its own range starts (SIGRTMIN, SIGRTMAX) would cost every start two
+// more of its functions looked up.
+#if defined(__linux__)
+constexpr int FIRST_REAL_TIME_SIGNAL = 32;
+constexpr int LAST_REAL_TIME_SIGNAL = NSIG - 1;
+#else
+#define FIRST_REAL_TIME_SIGNAL SIGRTMIN
+#define LAST_REAL_TIME_SIGNAL SIGRTMAX
+#endif
+
 void write_all(const char *bytes, size_t length)
 {
     while (length) {
@@ -156,7 +168,7 @@ void guard_terminal(int fd, const struct termios &saved, const struct termios &r
     guarding = 1;
     for (int s : ENDING_SIGNALS)
         take(s, on_ending_signal);
-    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+    for (int s = FIRST_REAL_TIME_SIGNAL; s <= LAST_REAL_TIME_SIGNAL; ++s)
         take(s, on_ending_signal);
     take(SIGTSTP, on_stop);
     take(SIGCONT, on_continue);

@@ -1,6 +1,6 @@
 #include "pc/virtual/key_translation.h"
 
-#include <string.h>
+#include <stddef.h>
 
 #include <initializer_list>
 
@@ -123,9 +123,11 @@ uint8_t scan_code_of(char c)
     };
     for (const auto &row : rows) {
         for (const char *keys : {row.plain, row.shifted}) {
-            const char *at = c ? strchr(keys, c) : nullptr;
-            if (at)
-                return (uint8_t)(row.first_scan + (at - keys));
+            // Not strchr: a loop spares a start looking up one more C library function.
+            for (const char *at = keys; c && *at; ++at) {
+                if (*at == c)
+                    return (uint8_t)(row.first_scan + (at - keys));
+            }
         }
     }
     switch (c) {
