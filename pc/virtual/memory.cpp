@@ -23,6 +23,10 @@ uint8_t *Memory::zeroed_megabyte()
 {
     if (first_megabyte_free) {
         first_megabyte_free = false;
+        // Every run writes the first page (the BIOS data, the prefix): written first, it is
+        // mapped once, where the display's first reading of it would map the system's zero
+        // page and its first writing would then fault again.
+        first_megabyte[0] = 0;
         return first_megabyte;
     }
     void *bytes = calloc(SIZE, 1);  // later PCs (the tests make many): pages from the system

@@ -26,7 +26,10 @@ enum class Halt {
 
 class VirtualPc {
 public:
-    static constexpr uint16_t PREFIX_SEGMENT = 0x0800;
+    // The first paragraph free after the BIOS data (40:00) and MS-DOS's (50:00), as for a
+    // program loaded low: the prefix shares the memory's first page with them, so a run
+    // touches one page fewer (one fault fewer at a native start).
+    static constexpr uint16_t PREFIX_SEGMENT = 0x0060;
 
     VirtualPc(const DisplayConfig &display, KeySource &keys, Clock &clock, KeyboardBios bios = KeyboardBios::Enhanced);
 
