@@ -1,5 +1,7 @@
 #include "host/character_keys.h"
 
+#include <algorithm>
+
 #include "host/normalisation.h"
 
 namespace host {
@@ -41,7 +43,8 @@ void CharacterKeys::add(uint32_t code_point)
 
 bool CharacterKeys::listed(int byte) const
 {
-    return byte > 0 && listed_.find((char)byte) != std::string::npos;
+    // std::find, not string::find: that calls memchr, one more C library lookup at a start.
+    return byte > 0 && std::find(listed_.begin(), listed_.end(), (char)byte) != listed_.end();
 }
 
 // Of the listed characters, the first that is the typed one with their dressing set

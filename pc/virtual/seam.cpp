@@ -1,6 +1,5 @@
 // The PC's services for the core compiled for this host: each raises its interrupt on the
 // virtual PC that run_core is running, and a halt unwinds straight back to run_core.
-#include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -12,7 +11,9 @@ namespace {
 using vpc::Regs;
 
 vpc::VirtualPc *running;
-jmp_buf halted;
+// The compiler's own non-local jump, not the C library's setjmp and longjmp: it saves and
+// restores only what this one jump needs, and spares a start two library lookups.
+void *halted[5];
 bool inside_run_core;
 uint16_t selected_segment;  // what ES holds in real mode
 
@@ -36,7 +37,7 @@ Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
         fputs(("virtual PC halted: " + running->fault() + "\n").c_str(), stderr);
         abort();
     }
-    longjmp(halted, 1);
+    __builtin_longjmp(halted, 1);
 }
 
 Regs video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
@@ -52,7 +53,7 @@ Halt run_core(VirtualPc &pc, void (*program_start)())
 {
     attach(&pc);
     inside_run_core = true;
-    if (setjmp(halted) == 0)
+    if (__builtin_setjmp(halted) == 0)
         program_start();
     inside_run_core = false;
     running = nullptr;
