@@ -5,9 +5,16 @@
 
 namespace term {
 
+// Appended piece by piece: "\x1b[" + ... would insert before the number, moving its digits
+// (memmove), one more C library function looked up at a start.
 std::string TerminalScreen::cursor_sequence(unsigned row, unsigned col)
 {
-    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+    std::string sequence = "\x1b[";
+    sequence += std::to_string(row + 1);
+    sequence += ';';
+    sequence += std::to_string(col + 1);
+    sequence += 'H';
+    return sequence;
 }
 
 void TerminalScreen::move_to(unsigned row, unsigned col)
