@@ -9,6 +9,7 @@ using P = GraphemeProperty;
 const uint32_t LAST_CODE_POINT = 0x10FFFF;
 const uint32_t LATIN1_END = 0x100;
 const uint32_t HANGUL_FIRST = 0xAC00, HANGUL_TRAILS = 28;
+const uint32_t FIRST_COMBINING = 0x300;  // U+0300, the first code point of a class other than 0
 
 // Latin-1's break properties by rule, before the tables (which start after it): most of
 // what a command line holds answers at once. The tables' test holds this to the data.
@@ -129,7 +130,7 @@ GraphemeProperty grapheme_property(uint32_t c)
 
 uint8_t combining_class(uint32_t c)
 {
-    if (c > LAST_CODE_POINT)
+    if (c < FIRST_COMBINING || c > LAST_CODE_POINT)  // below the first mark, as Latin-1 above
         return 0;
     return UNICODE_TABLES.combining_classes[run_value(UNICODE_TABLES.combining_runs, c)];
 }
