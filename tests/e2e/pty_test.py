@@ -115,7 +115,7 @@ def timeout_ends_the_prompt_and_the_terminal_is_restored(molvex):
 
 def every_ending_signal_restores_the_terminal(molvex):
     for sig in (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPIPE,
-                signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN):
+                signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN, signal.SIGRTMAX):
         with PtySession(quoted(molvex, "5", "5", "yn")) as s:
             os.kill(started(s, molvex, "5", "5", "yn"), sig)
             s.finish_with(128 + sig, "signal %d" % sig)
