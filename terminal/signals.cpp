@@ -43,8 +43,8 @@ const int ENDING_SIGNALS[] = {
 // The real-time signals, which all end the process: on Linux from the kernel's first, 32.
 // The C library refuses (EINVAL, with no system call) the few of them it keeps for itself;
 // asking it where its own range starts (SIGRTMIN, SIGRTMAX) would cost every start two
-// more of its functions looked up.
-#if defined(__linux__)
+// more of its functions looked up. Not on Android, whose C library need not refuse them.
+#if defined(__linux__) && !defined(__ANDROID__)
 constexpr int FIRST_REAL_TIME_SIGNAL = 32;
 constexpr int LAST_REAL_TIME_SIGNAL = NSIG - 1;
 #else
