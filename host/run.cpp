@@ -1,8 +1,7 @@
 #include "host/run.h"
 
-#include <stdio.h>
-
 #include "command/process.h"
+#include "host/failure_line.h"
 #include "host/prefix_tail.h"
 #include "host/geometry.h"
 #include "pc/virtual/virtual_pc.h"
@@ -29,9 +28,7 @@ Placement placement_for(FrontEnd &front_end, bool prompt)
 
 int fail(const char *name, const std::string &message)
 {
-    for (const char *part : {name, ": ", message.c_str(), "\n"})
-        fputs(part, stderr);
-    fflush(stderr);
+    write_failure_line(name, message.c_str());
     return FAILURE;
 }
 

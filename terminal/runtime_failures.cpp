@@ -2,17 +2,14 @@
 // settings put back, as a stack object's destructor never runs on exit().
 #include "host/runtime_failures.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <initializer_list>
-
+#include "host/failure_line.h"
 #include "terminal/signals.h"
 
 void host::end_in_runtime_failure(const char *why)
 {
     term::restore_settings();
-    for (const char *part : {"molvex: ", why, "\n"})
-        fputs(part, stderr);
+    host::write_failure_line("molvex", why);
     exit(255);
 }

@@ -1,17 +1,15 @@
 // MOLVEX.EXE's memory and its end on a failure of the C++ runtime (host/runtime_failures.cpp):
 // the console is put back by exit(), where its restore is registered.
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <initializer_list>
 #include <new>
 
+#include "host/failure_line.h"
 #include "host/runtime_failures.h"
 
 void host::end_in_runtime_failure(const char *why)
 {
-    for (const char *part : {"MOLVEX: ", why, "\n"})
-        fputs(part, stderr);
+    host::write_failure_line("MOLVEX", why);
     exit(255);
 }
 
