@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <string.h>
 #include <unistd.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <sys/syscall.h>
+#endif
 
 #include <atomic>
 
@@ -41,9 +44,10 @@ const int ENDING_SIGNALS[] = {
 };
 
 // The real-time signals, which all end the process: on Linux from the kernel's first, 32.
-// The C library refuses (EINVAL, with no system call) the few of them it keeps for itself;
-// asking it where its own range starts (SIGRTMIN, SIGRTMAX) would cost every start two
-// more of its functions looked up. Not on Android, whose C library need not refuse them.
+// The C library refuses (EINVAL, with no system call) the few of them it keeps for itself,
+// which are then handled past it; asking it where its own range starts (SIGRTMIN, SIGRTMAX)
+// would cost every start two more of its functions looked up. Not on Android, whose C
+// library need not refuse them.
 #if defined(__linux__) && !defined(__ANDROID__)
 constexpr int FIRST_REAL_TIME_SIGNAL = 32;
 constexpr int LAST_REAL_TIME_SIGNAL = NSIG - 1;
@@ -100,6 +104,8 @@ void on_ending_signal(int signal_number)
     unblock(signal_number);
     raise(signal_number);  // end as the signal would have ended the process
     errno = saved_errno;
+    // Still here for a signal the C library keeps, which it neither resets nor unblocks:
+    // the status a shell would report for it.
     _exit(128 + signal_number);
 }
 
@@ -133,18 +139,67 @@ void on_resize(int)
     errno = saved_errno;
 }
 
+enum class Taken { Handled, Ignored, Refused };
+
 // Installs handler for the signal unless it was ignored at start: one call for both, as
 // the program starts, and a second only for a signal that was ignored.
-void take(int signal_number, void (*handler)(int))
+Taken take(int signal_number, void (*handler)(int))
 {
     struct sigaction action = {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     struct sigaction before;
-    if (sigaction(signal_number, &action, &before) == 0 && before.sa_handler == SIG_IGN)
-        sigaction(signal_number, &before, nullptr);
+    if (sigaction(signal_number, &action, &before) != 0)
+        return Taken::Refused;
+    if (before.sa_handler != SIG_IGN)
+        return Taken::Handled;
+    sigaction(signal_number, &before, nullptr);
+    return Taken::Ignored;
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// The kernel's record of an action, in its own layout, which differs by architecture: room
+// for the largest, and only ever copied or compared whole.
+struct KernelAction {
+    alignas(16) unsigned char bytes[64];
+};
+
+bool kernel_action(int signal_number, const KernelAction *action, KernelAction *before)
+{
+    return syscall(SYS_rt_sigaction, signal_number, action, before, (NSIG - 1) / 8) == 0;
+}
+
+// The real-time signals the C library keeps for its threads (32 and 33 with glibc): its
+// sigaction refuses them, yet the kernel delivers them, and by default they end the process.
+// Each gets the very action the kernel holds for a signal that on_ending_signal handles (its
+// restorer included), unless it has one already: after exec a record is all zeros only where
+// the action is the default.
+class KeptSignals {
+public:
+    explicit KeptSignals(int handled_signal) : handled_signal_(handled_signal) {}
+
+    void take(int signal_number)
+    {
+        if (!read_)
+            read_ = handled_signal_ != 0 && kernel_action(handled_signal_, nullptr, &ending_);
+        KernelAction before = {};
+        const KernelAction none = {};
+        if (read_ && kernel_action(signal_number, &ending_, &before) && memcmp(&before, &none, sizeof none) != 0)
+            kernel_action(signal_number, &before, nullptr);
+    }
+
+private:
+    int handled_signal_;
+    KernelAction ending_ = {};
+    bool read_ = false;
+};
+#else
+struct KeptSignals {
+    explicit KeptSignals(int) {}
+    void take(int) {}
+};
+#endif
 
 }  // namespace
 
@@ -166,10 +221,14 @@ void guard_terminal(int fd, const struct termios &saved, const struct termios &r
     saved_settings = saved;
     raw_settings = raw;
     guarding = 1;
+    int handled_signal = 0;  // one whose action is now on_ending_signal
     for (int s : ENDING_SIGNALS)
-        take(s, on_ending_signal);
+        if (take(s, on_ending_signal) == Taken::Handled)
+            handled_signal = s;
+    KeptSignals kept(handled_signal);
     for (int s = FIRST_REAL_TIME_SIGNAL; s <= LAST_REAL_TIME_SIGNAL; ++s)
-        take(s, on_ending_signal);
+        if (take(s, on_ending_signal) == Taken::Refused)
+            kept.take(s);
     take(SIGTSTP, on_stop);
     take(SIGCONT, on_continue);
     take(SIGWINCH, on_resize);

@@ -113,9 +113,14 @@ def timeout_ends_the_prompt_and_the_terminal_is_restored(molvex):
         assert time.monotonic() - began < 4.5
 
 
+# The C library's own real-time signals (32 and 33 with glibc), which its sigaction refuses,
+# end the prompt as any other.
+KEPT_REAL_TIME_SIGNALS = tuple(range(32, signal.SIGRTMIN)) if sys.platform.startswith("linux") else ()
+
+
 def every_ending_signal_restores_the_terminal(molvex):
     for sig in (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPIPE,
-                signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN, signal.SIGRTMAX):
+                signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN, signal.SIGRTMAX) + KEPT_REAL_TIME_SIGNALS:
         with PtySession(quoted(molvex, "5", "5", "yn")) as s:
             os.kill(started(s, molvex, "5", "5", "yn"), sig)
             s.finish_with(128 + sig, "signal %d" % sig)
