@@ -24,7 +24,8 @@ class PtySession:
                   "echo; echo SCRIPT-DONE").format(prelude=prelude, cmd=command, d=self.dir)
         self.pid, self.master = pty.fork()
         if self.pid == 0:
-            signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # as a shell has it, not as Python
+            for ignored_by_python in (signal.SIGPIPE, signal.SIGXFSZ):  # as a shell has them
+                signal.signal(ignored_by_python, signal.SIG_DFL)
             os.environ.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
             os.execvp("bash", ["bash", "--norc", "--noprofile", "-c", script])
         import fcntl
