@@ -8,7 +8,7 @@ packages=(
     libunicorn-dev                                 # the emulator runner for MOLVEX.COM
     dosbox xvfb xauth xdotool                      # MOLVEX.COM under DOSBox
     tmux procps                                    # the native molvex in a terminal
-    xterm rxvt-unicode stterm                      # and in real X terminals, under Xvfb
+    xterm rxvt-unicode stterm x11-xserver-utils    # and in real X terminals, under Xvfb
     g++-mingw-w64-x86-64 wine wine64               # MOLVEX.EXE, cross-built and run
     g++-aarch64-linux-gnu qemu-user                # molvex for aarch64, cross-built and run
     g++-s390x-linux-gnu googletest                 # the big-endian test build, run by qemu-user

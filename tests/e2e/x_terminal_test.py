@@ -39,14 +39,29 @@ TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometr
              ("st", "st -g 80x24", KEYS + ST_KEYS)]
 
 
+# Binds each keysym typed that the keymap lacks to a free keycode before any is typed. Else
+# xdotool binds one for each key as it types it, and a terminal that reads its key events
+# late looks them up in the keymap as it is by then: both halves of a flag read as the last.
+BIND_MISSING_KEYSYMS = """bind_missing_keysyms() {
+    for keysym in "$@"; do
+        case $keysym in *+*) continue ;; esac
+        xmodmap -pke | grep -qw -- "$keysym" && continue
+        xmodmap -e "keycode $(xmodmap -pke | awk '$3 == "=" && NF == 3 { free = $2 } END { print free }') = $keysym"
+    done
+}
+"""
+
+
 def typed_into(program, key, options):
     folder = tempfile.mkdtemp(prefix="molvex-x-")
     inner = "stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
         d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(options))
-    script = ("{t} -e bash -c {i} 2>/dev/null & pid=$!\n"
-              "window=$(xdotool search --sync --pid $pid | head -1)\n"
-              "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
-              "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key)
+    script = BIND_MISSING_KEYSYMS + (
+        "{t} -e bash -c {i} 2>/dev/null & pid=$!\n"
+        "window=$(xdotool search --sync --pid $pid | head -1)\n"
+        "bind_missing_keysyms {k}\n"
+        "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
+        "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key)
     env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
     subprocess.run(["xvfb-run", "-a", "bash", "-c", script], env=env, timeout=40, stdin=subprocess.DEVNULL,
                    check=False, capture_output=True)
