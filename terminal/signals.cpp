@@ -100,12 +100,14 @@ void on_ending_signal(int signal_number)
     int saved_errno = errno;
     restore_settings();
     guarding = 0;
-    signal(signal_number, SIG_DFL);
+    // A signal the C library keeps, it will not reset: raised again it would come straight
+    // back here wherever the library sends it (restore_settings' mask has unblocked it), so
+    // it ends at once, with the status a shell would report for it.
+    if (signal(signal_number, SIG_DFL) == SIG_ERR)
+        _exit(128 + signal_number);
     unblock(signal_number);
     raise(signal_number);  // end as the signal would have ended the process
     errno = saved_errno;
-    // Still here for a signal the C library keeps, which it neither resets nor unblocks:
-    // the status a shell would report for it.
     _exit(128 + signal_number);
 }
 
@@ -167,37 +169,41 @@ struct KernelAction {
 
 bool kernel_action(int signal_number, const KernelAction *action, KernelAction *before)
 {
-    return syscall(SYS_rt_sigaction, signal_number, action, before, (NSIG - 1) / 8) == 0;
+    constexpr size_t SET_BYTES = (NSIG - 1 + 7) / 8;  // signals 1 to NSIG-1, a bit each
+    return syscall(SYS_rt_sigaction, signal_number, action, before, SET_BYTES) == 0;
 }
 
 // The real-time signals the C library keeps for its threads (32 and 33 with glibc): its
 // sigaction refuses them, yet the kernel delivers them, and by default they end the process.
 // Each gets the very action the kernel holds for a signal that on_ending_signal handles (its
 // restorer included), unless it has one already: after exec a record is all zeros only where
-// the action is the default.
+// the action is the default. They are taken once every other signal is, so that a real-time
+// one can lend its action where all the rest were ignored at start.
 class KeptSignals {
 public:
-    explicit KeptSignals(int handled_signal) : handled_signal_(handled_signal) {}
+    void refused(int signal_number) { refused_[count_++] = signal_number; }
 
-    void take(int signal_number)
+    void take_like(int handled_signal)
     {
-        if (!read_)
-            read_ = handled_signal_ != 0 && kernel_action(handled_signal_, nullptr, &ending_);
-        KernelAction before = {};
+        KernelAction ending;
+        if (handled_signal == 0 || !kernel_action(handled_signal, nullptr, &ending))
+            return;
         const KernelAction none = {};
-        if (read_ && kernel_action(signal_number, &ending_, &before) && memcmp(&before, &none, sizeof none) != 0)
-            kernel_action(signal_number, &before, nullptr);
+        for (int i = 0; i < count_; ++i) {
+            KernelAction before = {};
+            if (kernel_action(refused_[i], &ending, &before) && memcmp(&before, &none, sizeof none) != 0)
+                kernel_action(refused_[i], &before, nullptr);
+        }
     }
 
 private:
-    int handled_signal_;
-    KernelAction ending_ = {};
-    bool read_ = false;
+    int refused_[NSIG - FIRST_REAL_TIME_SIGNAL];  // each of the range at most
+    int count_ = 0;
 };
 #else
 struct KeptSignals {
-    explicit KeptSignals(int) {}
-    void take(int) {}
+    void refused(int) {}
+    void take_like(int) {}
 };
 #endif
 
@@ -225,10 +231,15 @@ void guard_terminal(int fd, const struct termios &saved, const struct termios &r
     for (int s : ENDING_SIGNALS)
         if (take(s, on_ending_signal) == Taken::Handled)
             handled_signal = s;
-    KeptSignals kept(handled_signal);
-    for (int s = FIRST_REAL_TIME_SIGNAL; s <= LAST_REAL_TIME_SIGNAL; ++s)
-        if (take(s, on_ending_signal) == Taken::Refused)
-            kept.take(s);
+    KeptSignals kept;
+    for (int s = FIRST_REAL_TIME_SIGNAL; s <= LAST_REAL_TIME_SIGNAL; ++s) {
+        Taken taken = take(s, on_ending_signal);
+        if (taken == Taken::Handled)
+            handled_signal = s;
+        else if (taken == Taken::Refused)
+            kept.refused(s);
+    }
+    kept.take_like(handled_signal);
     take(SIGTSTP, on_stop);
     take(SIGCONT, on_continue);
     take(SIGWINCH, on_resize);

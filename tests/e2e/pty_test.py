@@ -126,6 +126,21 @@ def every_ending_signal_restores_the_terminal(molvex):
             s.finish_with(128 + sig, "signal %d" % sig)
 
 
+# Every ending signal that is not real-time, ignored as a script can have them ignored.
+OTHER_ENDING_SIGNALS = [getattr(signal, name) for name in (
+    "SIGHUP", "SIGINT", "SIGQUIT", "SIGILL", "SIGTRAP", "SIGABRT", "SIGBUS", "SIGFPE", "SIGUSR1", "SIGSEGV",
+    "SIGUSR2", "SIGPIPE", "SIGALRM", "SIGTERM", "SIGXCPU", "SIGXFSZ", "SIGVTALRM", "SIGPROF", "SIGSYS",
+    "SIGSTKFLT", "SIGIO", "SIGPWR") if hasattr(signal, name)]
+
+
+def kept_signals_restore_the_terminal_with_all_others_ignored(molvex):
+    ignore_all = "trap '' " + " ".join(str(int(sig)) for sig in OTHER_ENDING_SIGNALS)
+    for sig in KEPT_REAL_TIME_SIGNALS:
+        with PtySession(quoted(molvex, "5", "5", "yn"), prelude=ignore_all) as s:
+            os.kill(started(s, molvex, "5", "5", "yn"), sig)
+            s.finish_with(128 + sig, "signal %d" % sig)
+
+
 def a_signal_ignored_at_start_stays_ignored(molvex):
     with PtySession(quoted(molvex, "5", "5", "yn"), prelude="trap '' USR1") as s:
         os.kill(started(s, molvex, "5", "5", "yn"), signal.SIGUSR1)
@@ -245,7 +260,8 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          the_prompt_sends_no_position_query, a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
-         a_signal_ignored_at_start_stays_ignored, ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
+         a_signal_ignored_at_start_stays_ignored, kept_signals_restore_the_terminal_with_all_others_ignored,
+         ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
          listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
          any_key_ends_an_any_key_wait, a_hang_up_under_nohup_ends_the_prompt,
          the_terminal_is_taken_however_standard_input_reaches_it, a_failure_of_the_cpp_runtime_puts_the_terminal_back]
