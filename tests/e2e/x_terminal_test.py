@@ -42,10 +42,18 @@ TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometr
 # Binds each keysym typed that the keymap lacks to a free keycode before any is typed. Else
 # xdotool binds one for each key as it types it, and a terminal that reads its key events
 # late looks them up in the keymap as it is by then: both halves of a flag read as the last.
-BIND_MISSING_KEYSYMS = """bind_missing_keysyms() {
+# The keymap names a Unicode keysym (U1F1EA) by its own name or as U0001F1EA, never as typed:
+# one is found bound by its value, 0x1000000 plus the code point.
+BIND_MISSING_KEYSYMS = """bound() {
+    case $1 in
+        U[0-9A-Fa-f]*) xmodmap -pk | grep -qw -- "$(printf '0x%x' $((0x1000000 + 0x${1#U})))" ;;
+        *) xmodmap -pk | grep -qw -- "($1)" ;;
+    esac
+}
+bind_missing_keysyms() {
     for keysym in "$@"; do
         case $keysym in *+*) continue ;; esac
-        xmodmap -pke | grep -qw -- "$keysym" && continue
+        bound "$keysym" && continue
         xmodmap -e "keycode $(xmodmap -pke | awk '$3 == "=" && NF == 3 { free = $2 } END { print free }') = $keysym"
     done
 }
