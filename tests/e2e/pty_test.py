@@ -118,12 +118,16 @@ def timeout_ends_the_prompt_and_the_terminal_is_restored(molvex):
 KEPT_REAL_TIME_SIGNALS = tuple(range(32, signal.SIGRTMIN)) if sys.platform.startswith("linux") else ()
 
 
+def signal_ends_the_prompt_restoring_the_terminal(molvex, sig, prelude=""):
+    with PtySession(quoted(molvex, "5", "5", "yn"), prelude=prelude) as s:
+        os.kill(started(s, molvex, "5", "5", "yn"), sig)
+        s.finish_with(128 + sig, "signal %d" % sig)
+
+
 def every_ending_signal_restores_the_terminal(molvex):
     for sig in (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPIPE,
                 signal.SIGTERM, signal.SIGHUP, signal.SIGRTMIN, signal.SIGRTMAX) + KEPT_REAL_TIME_SIGNALS:
-        with PtySession(quoted(molvex, "5", "5", "yn")) as s:
-            os.kill(started(s, molvex, "5", "5", "yn"), sig)
-            s.finish_with(128 + sig, "signal %d" % sig)
+        signal_ends_the_prompt_restoring_the_terminal(molvex, sig)
 
 
 # Every ending signal that is not real-time, ignored as a script can have them ignored.
@@ -136,9 +140,7 @@ OTHER_ENDING_SIGNALS = [getattr(signal, name) for name in (
 def kept_signals_restore_the_terminal_with_all_others_ignored(molvex):
     ignore_all = "trap '' " + " ".join(str(int(sig)) for sig in OTHER_ENDING_SIGNALS)
     for sig in KEPT_REAL_TIME_SIGNALS:
-        with PtySession(quoted(molvex, "5", "5", "yn"), prelude=ignore_all) as s:
-            os.kill(started(s, molvex, "5", "5", "yn"), sig)
-            s.finish_with(128 + sig, "signal %d" % sig)
+        signal_ends_the_prompt_restoring_the_terminal(molvex, sig, ignore_all)
 
 
 def a_signal_ignored_at_start_stays_ignored(molvex):
