@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include "terminal/termios_calls.h"
+
 namespace term {
 
 namespace {
@@ -81,9 +83,9 @@ void write_park()
 // it is brought to the foreground.
 void resume_raw()
 {
-    if (!guarding || tcgetpgrp(guarded_fd) != getpgrp())
+    if (!guarding || foreground_group(guarded_fd) != getpgrp())
         return;
-    tcsetattr(guarded_fd, TCSANOW, &raw_settings);
+    write_settings(guarded_fd, raw_settings);
     write_park();
 }
 
@@ -216,8 +218,8 @@ void restore_settings()
     sigset_t ttou, before;
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before);           // POSIX then lets a background process set the terminal
-    tcsetattr(guarded_fd, TCSANOW, &saved_settings);  // keys typed after the prompt stay for whatever reads next
+    sigprocmask(SIG_BLOCK, &ttou, &before);      // POSIX then lets a background process set the terminal
+    write_settings(guarded_fd, saved_settings);  // keys typed after the prompt stay for whatever reads next
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "terminal/signals.h"
+#include "terminal/termios_calls.h"
 
 namespace term {
 
@@ -20,7 +21,7 @@ namespace {
 // calls that tell (bench/start_bench.cpp).
 bool standard_input_is_the_terminal()
 {
-    if (tcgetpgrp(0) == -1)  // no terminal, or not the controlling one
+    if (foreground_group(0) == -1)  // no terminal, or not the controlling one
         return false;
     int flags = fcntl(0, F_GETFL);
     return flags != -1 && (flags & (O_ACCMODE | O_NONBLOCK)) == O_RDWR;
@@ -35,7 +36,7 @@ bool Tty::open(std::string *error)
         *error = std::string("no terminal to read keys from (/dev/tty: ") + strerror(errno) + ")";
         return false;
     }
-    if (tcgetattr(fd_, &saved_) != 0) {
+    if (!read_settings(fd_, &saved_)) {
         *error = std::string("cannot read the terminal's settings: ") + strerror(errno);
         return false;
     }
@@ -58,10 +59,10 @@ bool Tty::enter_raw(const host::ListedKeys &listed, std::string *error)
     raw_ = true;
     // TCSANOW: keys typed ahead count. From a background process group this stops the
     // process until it is brought to the foreground, as for any program that reads keys.
-    int set;
-    while ((set = tcsetattr(fd_, TCSANOW, &raw)) != 0 && errno == EINTR)
+    bool set;
+    while (!(set = write_settings(fd_, raw)) && errno == EINTR)
         ;
-    if (set != 0) {
+    if (!set) {
         *error = std::string("cannot set the terminal's settings: ") + strerror(errno);
         restore();
         return false;
@@ -124,7 +125,7 @@ int Tty::special(int which) const
 
 void Tty::signal_foreground(int signal_number) const
 {
-    pid_t group = tcgetpgrp(fd_);
+    pid_t group = foreground_group(fd_);
     if (group <= 0 || kill(-group, signal_number) != 0)
         raise(signal_number);
 }
