@@ -14,6 +14,7 @@
 #include <new>
 
 #include "host/runtime_failures.h"
+#include "pc/virtual/large_zeroed.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ constexpr bool ARENA = true;
 
 constexpr size_t ALIGNMENT = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
-alignas(ALIGNMENT) char arena[64 * 1024];  // static: pages the system gives as first touched
+// Static: pages the system gives as first touched, the first after the small statics.
+MOLVEX_LARGE_ZEROED("arena") alignas(ALIGNMENT) char arena[64 * 1024];
 size_t arena_used = 0;
 
 bool in_arena(const void *block)

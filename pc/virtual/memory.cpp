@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "pc/virtual/large_zeroed.h"
+
 namespace vpc {
 
 namespace {
@@ -10,12 +12,20 @@ namespace {
 // The memory of the first PC a process makes (a program makes only that one): zeroed
 // storage of the program's own image, which the system maps a page at a time as it is first
 // touched. So a run asks the system for no memory and gives none back: no allocation call,
-// no unmapping at exit. Page-aligned, so that the PC's pages are the system's.
-alignas(4096) uint8_t first_megabyte[Memory::SIZE];
+// no unmapping at exit. Its start is page-aligned, so that the PC's pages are the system's;
+// aligned at run time, since storage aligned to a page would align all zeroed data around
+// it, and leave the program's small zeroed data on a page of its own.
+constexpr uintptr_t PAGE = 4096;
+MOLVEX_LARGE_ZEROED("first_megabyte") uint8_t first_megabyte_storage[Memory::SIZE + PAGE - 1];
 // For good: once written, it is no longer zeroed. Initialised, so that it lies among the
 // data the program writes anyway and not alone on a zeroed page, which its first reading
 // and then its writing would each fault in.
 bool first_megabyte_free = true;
+
+uint8_t *first_megabyte()
+{
+    return (uint8_t *)(((uintptr_t)first_megabyte_storage + PAGE - 1) & ~(PAGE - 1));
+}
 
 }  // namespace
 
@@ -26,8 +36,9 @@ uint8_t *Memory::zeroed_megabyte()
         // Every run writes the first page (the BIOS data, the prefix): written first, it is
         // mapped once, where the display's first reading of it would map the system's zero
         // page and its first writing would then fault again.
-        first_megabyte[0] = 0;
-        return first_megabyte;
+        uint8_t *bytes = first_megabyte();
+        bytes[0] = 0;
+        return bytes;
     }
     void *bytes = calloc(SIZE, 1);  // later PCs (the tests make many): pages from the system
     if (!bytes) {
@@ -39,7 +50,7 @@ uint8_t *Memory::zeroed_megabyte()
 
 void Memory::give_back(uint8_t *bytes)
 {
-    if (bytes != first_megabyte)
+    if (bytes != first_megabyte())
         free(bytes);
 }
 
