@@ -149,10 +149,9 @@ enum class Taken { Handled, Ignored, Refused };
 // the program starts, and a second only for a signal that was ignored.
 Taken take(int signal_number, void (*handler)(int))
 {
-    struct sigaction action = {};
+    struct sigaction action = {};  // zeroed, its mask is empty
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
     struct sigaction before;
     if (sigaction(signal_number, &action, &before) != 0)
         return Taken::Refused;
@@ -215,12 +214,14 @@ void restore_settings()
 {
     if (guarded_fd < 0)
         return;
-    sigset_t ttou, before;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before);      // POSIX then lets a background process set the terminal
+    // SIGTTOU ignored, POSIX lets a background process set the terminal: ignored rather than
+    // blocked, with the one function the program has bound already, since each other one
+    // the C library binds costs a start more than its system call.
+    struct sigaction ignore = {}, before;
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGTTOU, &ignore, &before);
     write_settings(guarded_fd, saved_settings);  // keys typed after the prompt stay for whatever reads next
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGTTOU, &before, nullptr);
 }
 
 void guard_terminal(int fd, const struct termios &saved, const struct termios &raw)

@@ -143,6 +143,22 @@ def kept_signals_restore_the_terminal_with_all_others_ignored(molvex):
         signal_ends_the_prompt_restoring_the_terminal(molvex, sig, ignore_all)
 
 
+def a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it(molvex):
+    """Started in the background, the prompt stops where it would set the terminal; a
+    signal that then ends it sets the settings back from the background, which stops a
+    process unless it has SIGTTOU ignored or blocked: it must end, not stop again."""
+    job = "set -m; %s & while wait $!; c=$?; kill -0 $! 2>/dev/null; do sleep 0.05; done; (exit $c)"
+    with PtySession(job % quoted(molvex, "5", "5", "yn")) as s:
+        pid = s.pgrep(" ".join((molvex, "5", "5", "yn")))
+        deadline = time.monotonic() + 5
+        while state_of(pid) != "T":
+            assert time.monotonic() < deadline, "not stopped in the background: %s" % state_of(pid)
+            time.sleep(0.02)
+        os.kill(pid, signal.SIGTERM)
+        os.kill(pid, signal.SIGCONT)
+        s.finish_with(128 + signal.SIGTERM, s.output)
+
+
 def a_signal_ignored_at_start_stays_ignored(molvex):
     with PtySession(quoted(molvex, "5", "5", "yn"), prelude="trap '' USR1") as s:
         os.kill(started(s, molvex, "5", "5", "yn"), signal.SIGUSR1)
@@ -262,6 +278,7 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          the_prompt_sends_no_position_query, a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
+         a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it,
          a_signal_ignored_at_start_stays_ignored, kept_signals_restore_the_terminal_with_all_others_ignored,
          ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
          listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
