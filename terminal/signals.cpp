@@ -100,11 +100,10 @@ void unblock(int signal_number)
 void on_ending_signal(int signal_number)
 {
     int saved_errno = errno;
+    guarding = 0;  // first: a stop or continue from now on leaves the terminal as put back
     restore_settings();
-    guarding = 0;
-    // A signal the C library keeps, it will not reset: raised again it would come straight
-    // back here wherever the library sends it (restore_settings' mask has unblocked it), so
-    // it ends at once, with the status a shell would report for it.
+    // A signal the C library keeps, it will not reset: raised again once unblocked it would
+    // come straight back here, so it ends at once, with the status a shell would report.
     if (signal(signal_number, SIG_DFL) == SIG_ERR)
         _exit(128 + signal_number);
     unblock(signal_number);
@@ -252,10 +251,12 @@ void release_terminal()
 {
     if (!guarding)
         return;
-    restore_settings();
-    // The handlers stay: the process is ending, and one that runs now finds the settings
-    // already back and only ends it as the signal would.
+    // Cleared first, so that a continue (or a stop and continue) arriving while the settings
+    // go back does not make the terminal raw again after them. The handlers stay: the process
+    // is ending, and an ending one that runs now puts the settings back and ends it as the
+    // signal would.
     guarding = 0;
+    restore_settings();
 }
 
 void set_park_sequence(const char *bytes, size_t length)

@@ -159,6 +159,26 @@ def a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it(molvex):
         s.finish_with(128 + signal.SIGTERM, s.output)
 
 
+def a_continue_while_the_settings_go_back_leaves_them_back(molvex):
+    """SIGCONT (as from `fg` or `bg`) makes the terminal raw again while the prompt waits; sent
+    in the moment after the prompt has put the settings back (held open by the shim built
+    beside the tests), it must not. The shim works on the dynamic program only."""
+    shim = os.path.join(os.path.dirname(molvex), "tests", "slow_restore.so")
+    preload = ('LD_PRELOAD=%s ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" '
+               % quoted(shim))
+    with PtySession(preload + quoted(molvex, "5", "5", "yn")) as s:
+        pid = started(s, molvex, "5", "5", "yn")
+        s.type("y")
+        deadline = time.monotonic() + 3
+        while state_of(pid) != "gone" and time.monotonic() < deadline:
+            try:
+                os.kill(pid, signal.SIGCONT)
+            except ProcessLookupError:
+                break
+            s.pump(0.02)
+        s.finish_with(1)
+
+
 def a_signal_ignored_at_start_stays_ignored(molvex):
     with PtySession(quoted(molvex, "5", "5", "yn"), prelude="trap '' USR1") as s:
         os.kill(started(s, molvex, "5", "5", "yn"), signal.SIGUSR1)
@@ -279,6 +299,7 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
          a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it,
+         a_continue_while_the_settings_go_back_leaves_them_back,
          a_signal_ignored_at_start_stays_ignored, kept_signals_restore_the_terminal_with_all_others_ignored,
          ctrl_c_interrupts_the_calling_script, ctrl_backslash_quits,
          listed_control_characters_are_keys, a_line_feed_is_an_option_only_where_it_is_no_enter,
