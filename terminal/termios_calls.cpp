@@ -9,8 +9,8 @@ namespace term {
 // On Linux the C library's struct termios begins with the kernel's own (four flag words,
 // the line discipline, then its control characters), and the settings the program sets
 // are ones the kernel gave it, changed in those fields alone: its own calls pass them
-// straight to the kernel. The C library's tcsetattr reads the settings back before and
-// after setting them, three system calls where one does; a start sets them twice.
+// straight to the kernel. Debian 12's tcsetattr reads the settings back before and after
+// setting them, three system calls where one does; a start sets them twice.
 // Elsewhere, or with a layout not known to be that, the C library's calls serve.
 #if defined(__linux__) && defined(TCGETS) && defined(TCSETS) && defined(TIOCGPGRP) &&                                  \
     (defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__) || defined(__s390x__) ||     \

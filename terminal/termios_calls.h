@@ -8,6 +8,8 @@
 
 namespace term {
 
+// On Linux the C library's own speed fields stay zero (the speed is in c_cflag, as the
+// kernel keeps it): cfgetispeed and cfgetospeed are not for these settings.
 bool read_settings(int fd, struct termios *settings);
 // At once (TCSANOW): keys typed ahead stay to be read under the new settings.
 bool write_settings(int fd, const struct termios &settings);
