@@ -8,6 +8,7 @@ import pty
 import re
 import select
 import shlex
+import shutil
 import signal
 import tempfile
 import time
@@ -117,6 +118,7 @@ class PtySession:
         except ChildProcessError:
             pass
         os.close(self.master)
+        shutil.rmtree(self.dir, ignore_errors=True)
 
 
 def quoted(*words):

@@ -2,6 +2,7 @@
 script around it records its exit code and the terminal's settings before and after."""
 import os
 import shlex
+import shutil
 import subprocess
 import tempfile
 import time
@@ -81,6 +82,7 @@ class Terminal:
 
     def close(self):
         self.tmux("kill-server", check=False)
+        shutil.rmtree(self.dir, ignore_errors=True)
 
 
 def run_key_case(case, runner, command, hex_keys=None, start_seconds=5):
