@@ -21,6 +21,14 @@ def then_read(command, name):
     return command + '; c=$?; read -r -t 1 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
 
 
+def wait_until(condition, describe, seconds=5):
+    """Polls condition() until it holds; past the time, fails with describe()."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        assert time.monotonic() < deadline, describe()
+        time.sleep(0.02)
+
+
 def started(session, molvex, *words):
     """Waits until molvex runs with these words, and a moment more for it to go raw."""
     pid = session.pgrep(" ".join((molvex,) + words))
@@ -150,10 +158,7 @@ def a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it(molvex):
     job = "set -m; %s & while wait $!; c=$?; kill -0 $! 2>/dev/null; do sleep 0.05; done; (exit $c)"
     with PtySession(job % quoted(molvex, "5", "5", "yn")) as s:
         pid = s.pgrep(" ".join((molvex, "5", "5", "yn")))
-        deadline = time.monotonic() + 5
-        while state_of(pid) != "T":
-            assert time.monotonic() < deadline, "not stopped in the background: %s" % state_of(pid)
-            time.sleep(0.02)
+        wait_until(lambda: state_of(pid) == "T", lambda: "not stopped in the background: %s" % state_of(pid))
         os.kill(pid, signal.SIGTERM)
         os.kill(pid, signal.SIGCONT)
         s.finish_with(128 + signal.SIGTERM, s.output)
@@ -170,10 +175,10 @@ def a_continue_while_the_settings_go_back_leaves_them_back(molvex):
         pid = started(s, molvex, "5", "5", "yn")
         s.type("y")
         deadline = time.monotonic() + 3
-        while state_of(pid) != "gone" and time.monotonic() < deadline:
+        while time.monotonic() < deadline:
             try:
                 os.kill(pid, signal.SIGCONT)
-            except ProcessLookupError:
+            except ProcessLookupError:  # ended
                 break
             s.pump(0.02)
         s.finish_with(1)
@@ -252,10 +257,8 @@ def a_hang_up_under_nohup_ends_the_prompt(molvex):
         os.close(s.master)  # the terminal goes away
         s.master = os.open(os.devnull, os.O_RDONLY)  # for the session's close()
         code = os.path.join(s.dir, "code")
-        deadline = time.monotonic() + 5
-        while not (os.path.exists(code) and open(code).read().strip()):
-            assert time.monotonic() < deadline, "molvex still runs after the hangup: %s" % state_of(pid)
-            time.sleep(0.05)
+        wait_until(lambda: os.path.exists(code) and open(code).read().strip(),
+                   lambda: "molvex still runs after the hangup: %s" % state_of(pid))
         assert open(code).read().strip() == str(128 + signal.SIGHUP), open(code).read()
         assert open(err).read() == "molvex: the terminal hung up\n", open(err).read()
 
