@@ -49,9 +49,9 @@ TEST(HostRun, AnyCharacterIsAnOption)
         int position;
     };
     for (const Case &c : {
-             Case{U"\u0434\u043d", U"\u0436\u043d", 2},        // дн: ж, then н
-             Case{U"\u03b1\u03b2\u03b3", U"\u00df\u03b2", 2},  // αβγ: ß (E1h in 437, as β would be), then β
-             Case{U"\u65e5\u672c\u8a9e", U"\u8a9e", 3},        // 日本語
+             Case{U"\u0434\u043d", U"\u0436\u043d", 2},                  // дн: ж, then н
+             Case{U"\u03b1\u03b2\u03b3", U"\u00df\u03b2", 2},            // αβγ: ß (E1h in 437, as β would be), then β
+             Case{U"\u65e5\u672c\u8a9e", U"\u8a9e", 3},                  // 日本語
              Case{U"\U0001F44D\U0001F44E", U"\U0001F600\U0001F44E", 2},  // 👍👎: 😀, then 👎
              Case{U"x\u00e0", U"\u00e0", 2},                             // à keeps its byte, 85h
          }) {
