@@ -15,10 +15,10 @@ packages=(
     util-linux mount                               # the static molvex in a bare chroot
     python3                                        # the end-to-end drivers
     unicode-data bzip2                             # Unicode's tables and conformance files
-    clang libclang-rt-14-dev                       # the fuzz targets (libFuzzer)
+    clang libclang-rt-dev                          # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
     git                                            # the tracked files, for the FreeDOS package's sources
-    clang-format                                   # the C++ layout, checked
+    clang-format-19                                # the C++ layout, checked, the same in every release
 )
 
 missing=()

@@ -10,8 +10,8 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
-echo "== the C++ layout (.clang-format, with Debian 12's clang-format 14)"
-git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format --dry-run --Werror
+echo "== the C++ layout (.clang-format, with clang-format 19, which Debian 12 and 13 both have)"
+git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format-19 --dry-run --Werror
 
 echo "== build and test (the preset ci: every build, in build/)"
 cmake --preset ci >/dev/null
