@@ -13,9 +13,21 @@ bool is_control(P p)
     return p == P::Control || p == P::CR || p == P::LF;
 }
 
+// Grapheme_Cluster_Break Extend, whatever its Indic_Conjunct_Break.
+bool is_extend(P p)
+{
+    return p == P::Extend || p == P::ConjunctExtend || p == P::ConjunctLinker;
+}
+
+// Indic_Conjunct_Break Extend, which ZWJ is too.
+bool is_conjunct_extend(P p)
+{
+    return p == P::ConjunctExtend || p == P::ZWJ;
+}
+
 // Whether no boundary falls between the code points so far, ending in `previous`, and `next`
 // (UAX #29's rules GB3 to GB13; GB999 breaks everywhere else).
-bool no_break(P previous, P next, bool joiner_after_emoji, bool odd_indicators)
+bool no_break(P previous, P next, const CharacterBreaks::Context &context)
 {
     if (previous == P::CR && next == P::LF)
         return true;  // GB3
@@ -27,11 +39,25 @@ bool no_break(P previous, P next, bool joiner_after_emoji, bool odd_indicators)
         return true;  // GB7
     if ((previous == P::LVT || previous == P::T) && next == P::T)
         return true;  // GB8
-    if (next == P::Extend || next == P::ZWJ || next == P::SpacingMark || previous == P::Prepend)
+    if (is_extend(next) || next == P::ZWJ || next == P::SpacingMark || previous == P::Prepend)
         return true;  // GB9, GB9a, GB9b
-    if (joiner_after_emoji && next == P::ExtendedPictographic)
-        return true;                                                                            // GB11
-    return previous == P::RegionalIndicator && next == P::RegionalIndicator && odd_indicators;  // GB12, GB13
+    if (context.conjunct == CharacterBreaks::Conjunct::Linked && next == P::ConjunctConsonant)
+        return true;  // GB9c
+    if (context.joiner_after_emoji && next == P::ExtendedPictographic)
+        return true;                                                                                    // GB11
+    return previous == P::RegionalIndicator && next == P::RegionalIndicator && context.odd_indicators;  // GB12, GB13
+}
+
+// Where a conjunct stands after `p`: a consonant starts one, a linker links it, and its
+// marks (InCB Extend) leave it as it was.
+CharacterBreaks::Conjunct conjunct_after(CharacterBreaks::Conjunct before, P p)
+{
+    using C = CharacterBreaks::Conjunct;
+    if (p == P::ConjunctConsonant)
+        return C::Consonant;
+    if (before != C::None && p == P::ConjunctLinker)
+        return C::Linked;
+    return is_conjunct_extend(p) ? before : C::None;
 }
 
 }  // namespace
@@ -39,12 +65,12 @@ bool no_break(P previous, P next, bool joiner_after_emoji, bool odd_indicators)
 bool CharacterBreaks::take(uint32_t next)
 {
     P p = grapheme_property(next);
-    bool starts =
-        !started_ || length_ >= MOST_CODE_POINTS || !no_break((P)previous_, p, joiner_after_emoji_, odd_indicators_);
+    bool starts = !started_ || length_ >= MOST_CODE_POINTS || !no_break((P)previous_, p, context_);
     length_ = starts ? 1 : (uint8_t)(length_ + 1);
-    joiner_after_emoji_ = p == P::ZWJ && pictographic_;
-    pictographic_ = p == P::ExtendedPictographic || (p == P::Extend && pictographic_);
-    odd_indicators_ = p == P::RegionalIndicator && !odd_indicators_;
+    context_.joiner_after_emoji = p == P::ZWJ && context_.pictographic;
+    context_.pictographic = p == P::ExtendedPictographic || (is_extend(p) && context_.pictographic);
+    context_.odd_indicators = p == P::RegionalIndicator && !context_.odd_indicators;
+    context_.conjunct = conjunct_after(context_.conjunct, p);
     previous_ = (uint8_t)p;
     started_ = true;
     return starts;
@@ -71,11 +97,6 @@ std::vector<std::u32string> split_characters(std::u32string_view text)
 bool is_extended_pictographic(uint32_t c)
 {
     return grapheme_property(c) == P::ExtendedPictographic;
-}
-
-bool is_regional_indicator(uint32_t c)
-{
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
 }  // namespace host

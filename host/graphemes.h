@@ -31,24 +31,35 @@ public:
     bool joins(uint32_t next) const;
     // Whether the character so far cannot end here as a keyboard sends it: half a flag, or
     // an emoji and a joiner, whose other half or next emoji comes with it.
-    bool awaits_more() const { return odd_indicators_ || joiner_after_emoji_; }
+    bool awaits_more() const { return context_.odd_indicators || context_.joiner_after_emoji; }
+
+    // What the rules that look back past the previous code point need of the code points so
+    // far.
+    enum class Conjunct : uint8_t {
+        None,
+        Consonant,  // an Indic consonant and its marks (GB9c)
+        Linked,     // ... and a linker among them, after which another consonant joins
+    };
+    struct Context {
+        bool pictographic = false;        // they end in an emoji and its extenders (GB11)
+        bool joiner_after_emoji = false;  // ... and then a zero-width joiner
+        bool odd_indicators = false;      // an odd number of regional indicators ends them (GB12, GB13)
+        Conjunct conjunct = Conjunct::None;
+    };
 
 private:
     bool started_ = false;
-    uint8_t length_ = 0;               // code points in the character so far
-    uint8_t previous_ = 0;             // the previous code point's break property
-    bool pictographic_ = false;        // the code points so far end in an emoji and its extenders
-    bool joiner_after_emoji_ = false;  // ... and then a zero-width joiner
-    bool odd_indicators_ = false;      // an odd number of regional indicators runs before next
+    uint8_t length_ = 0;    // code points in the character so far
+    uint8_t previous_ = 0;  // the previous code point's break property
+    Context context_;
 };
 
 // A text's characters, in order; none is empty, and their concatenation is the text.
 std::vector<std::u32string> split_characters(std::u32string_view text);
 
-// Properties the key reading asks about: emoji that a keyboard sends with more code points
-// after them (skin tones, selectors, joiners), and the halves of a flag.
+// What the key reading asks about: emoji, which a keyboard sends with more code points after
+// them (skin tones, selectors, joiners).
 bool is_extended_pictographic(uint32_t c);
-bool is_regional_indicator(uint32_t c);
 
 }  // namespace host
 

@@ -12,24 +12,29 @@
 namespace host {
 
 // Grapheme_Cluster_Break values, Extended_Pictographic (which no code point with another
-// value has) and the Hangul syllables, whose LV or LVT follows from the code point.
+// value has), Indic_Conjunct_Break where it refines them, and the Hangul syllables, whose LV
+// or LVT follows from the code point. The tables hold the values before CR, in 4 bits; CR and
+// LF are Latin-1's, which the reader answers by rule, and LV and LVT Hangul syllables'.
 enum class GraphemeProperty : uint8_t {
     Other,
-    CR,
-    LF,
     Control,
     Extend,
-    ZWJ,
+    ZWJ,  // which is InCB Extend as well
     RegionalIndicator,
     Prepend,
     SpacingMark,
     L,
     V,
     T,
+    ExtendedPictographic,
+    ConjunctConsonant,  // Other, InCB Consonant: a letter that a virama joins to the one before
+    ConjunctExtend,     // Extend, InCB Extend: a mark within a conjunct
+    ConjunctLinker,     // Extend, InCB Linker: the virama that joins two consonants
+    HangulSyllable,
+    CR,
+    LF,
     LV,
     LVT,
-    ExtendedPictographic,
-    HangulSyllable,
 };
 
 // The most records in a block: what a lookup decodes after its search, at most.

@@ -14,7 +14,7 @@ packages=(
     g++-s390x-linux-gnu googletest                 # the big-endian test build, run by qemu-user
     util-linux mount                               # the static molvex in a bare chroot
     python3                                        # the end-to-end drivers
-    unicode-data bzip2                             # Unicode's tables and conformance files
+    xz-utils bzip2                                 # Unicode's files, committed compressed and fetched
     clang libclang-rt-dev                          # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
     git                                            # the tracked files, for the FreeDOS package's sources

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes host/unicode_tables.cpp, the constant tables behind host/graphemes.cpp and
-host/normalisation.cpp, from the Unicode Character Database that Debian's unicode-data
-package installs.
+host/normalisation.cpp, from the Unicode Character Database of the pinned version, as
+scripts/fetch-unicode-data.sh fetches it (Debian's unicode-data package of that version).
 
-Usage: scripts/unicode_tables.py [UNICODE_DIR] [OUT.cpp]
-(defaults: /usr/share/unicode and host/unicode_tables.cpp)
+Usage: scripts/unicode_tables.py UNICODE_DIR [OUT.cpp]
+(UNICODE_DIR: DIR/usr/share/unicode after scripts/fetch-unicode-data.sh DIR; OUT.cpp:
+host/unicode_tables.cpp)
 
 The tables are packed for size, as MOLVEX.EXE carries them (host/unicode_tables.h gives the
 layout): runs and mappings as records of a byte or a few, in blocks that a lookup finds by
@@ -14,24 +15,46 @@ import os
 import re
 import sys
 
-# The break properties, in the order of host/unicode_tables.h's GraphemeProperty.
-PROPERTIES = ["Other", "CR", "LF", "Control", "Extend", "ZWJ", "Regional_Indicator", "Prepend", "SpacingMark",
-              "L", "V", "T", "LV", "LVT", "Extended_Pictographic", "Hangul_Syllable"]
+# The break properties, in the order of host/unicode_tables.h's GraphemeProperty: those the
+# tables hold first, in 4 bits, then those answered by rule (CR and LF are in Latin-1, LV and
+# LVT Hangul syllables).
+PROPERTIES = ["Other", "Control", "Extend", "ZWJ", "Regional_Indicator", "Prepend", "SpacingMark", "L", "V", "T",
+              "Extended_Pictographic", "Conjunct_Consonant", "Conjunct_Extend", "Conjunct_Linker", "Hangul_Syllable",
+              "CR", "LF", "LV", "LVT"]
+# Indic_Conjunct_Break refines a break property: (InCB value, the property it refines, the
+# property it makes). ZWJ is InCB Extend as it stands, which the rules know.
+CONJUNCT_REFINEMENTS = [("Consonant", "Other", "Conjunct_Consonant"), ("Extend", "Extend", "Conjunct_Extend"),
+                        ("Linker", "Extend", "Conjunct_Linker"), ("Extend", "ZWJ", "ZWJ")]
 HANGUL_FIRST, HANGUL_LAST = 0xAC00, 0xD7A3
 LAST_CODE_POINT = 0x10FFFF
 
 
-def ranges_of(path, wanted=None):
-    """(first, last, value) for each data line of a UCD property file."""
+def data_lines(path):
+    """The fields of each data line of a UCD file, comments left out."""
     for line in open(path, encoding="utf-8"):
         line = line.split("#", 1)[0].strip()
-        if not line:
+        if line:
+            yield [field.strip() for field in line.split(";")]
+
+
+def range_of(points):
+    first, _, last = points.partition("..")
+    return int(first, 16), int(last or first, 16)
+
+
+def ranges_of(path, wanted=None):
+    """(first, last, value) for each data line of a UCD property file."""
+    for fields in data_lines(path):
+        if wanted and fields[1] != wanted:
             continue
-        points, value = [field.strip() for field in line.split(";")[:2]]
-        if wanted and value != wanted:
-            continue
-        first, _, last = points.partition("..")
-        yield int(first, 16), int(last or first, 16), value
+        yield (*range_of(fields[0]), fields[1])
+
+
+def conjunct_ranges(unicode_dir):
+    """(first, last, value) of Indic_Conjunct_Break, from DerivedCoreProperties.txt."""
+    for fields in data_lines(os.path.join(unicode_dir, "DerivedCoreProperties.txt")):
+        if fields[1] == "InCB":
+            yield (*range_of(fields[0]), fields[2])
 
 
 def version_of(unicode_dir):
@@ -50,6 +73,17 @@ def grapheme_properties(unicode_dir):
             if value[c] != 0:
                 sys.exit("U+%04X is Extended_Pictographic and %s" % (c, PROPERTIES[value[c]]))
             value[c] = PROPERTIES.index("Extended_Pictographic")
+    conjunct = {}
+    for first, last, name in conjunct_ranges(unicode_dir):
+        for c in range(first, last + 1):
+            conjunct[c] = name
+    joiners = {c for c, v in enumerate(value) if PROPERTIES[v] == "ZWJ"}
+    for c in sorted(set(conjunct) | joiners):
+        made = [made for incb, refined, made in CONJUNCT_REFINEMENTS
+                if conjunct.get(c) == incb and PROPERTIES[value[c]] == refined]
+        if not made:
+            sys.exit("U+%04X is InCB %s and %s" % (c, conjunct.get(c, "None"), PROPERTIES[value[c]]))
+        value[c] = PROPERTIES.index(made[0])
     for c in range(HANGUL_FIRST, HANGUL_LAST + 1):
         value[c] = PROPERTIES.index("Hangul_Syllable")
     return value
@@ -68,8 +102,7 @@ def unicode_data(unicode_dir):
     """Each code point's canonical combining class and canonical mapping."""
     classes = [0] * (LAST_CODE_POINT + 1)
     mappings = {}
-    for line in open(os.path.join(unicode_dir, "UnicodeData.txt"), encoding="utf-8"):
-        fields = line.split(";")
+    for fields in data_lines(os.path.join(unicode_dir, "UnicodeData.txt")):
         c = int(fields[0], 16)
         name = fields[1]
         if name.endswith(", Last>"):
@@ -192,7 +225,10 @@ def blocks_fields(name, blocks, indent):
 
 
 def generate(unicode_dir):
-    grapheme = run_blocks(grapheme_properties(unicode_dir), LATIN1_END, 4)
+    properties = grapheme_properties(unicode_dir)
+    if max(properties[LATIN1_END:]) >= 1 << 4:
+        sys.exit("a property answered by rule is in the tables")
+    grapheme = run_blocks(properties, LATIN1_END, 4)
     classes, mappings = unicode_data(unicode_dir)
     class_values = sorted(set(classes))
     combining = run_blocks([class_values.index(v) for v in classes], 0, 6)
@@ -206,8 +242,8 @@ def generate(unicode_dir):
     decompositions = mapping_blocks(mappings, seconds)
 
     out = ["// Generated by scripts/unicode_tables.py from the Unicode Character Database %s" % version_of(unicode_dir),
-           "// (Debian's unicode-data): do not edit; run the script again. host/unicode_tables.h",
-           "// gives the records' layout.",
+           "// (Debian's unicode-data, scripts/fetch-unicode-data.sh): do not edit; run the script again.",
+           "// host/unicode_tables.h gives the records' layout.",
            "// clang-format off",
            '#include "host/unicode_tables.h"',
            "",
@@ -239,7 +275,9 @@ def generate(unicode_dir):
 
 
 def main():
-    unicode_dir = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    unicode_dir = sys.argv[1]
     target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "host",
                                                                    "unicode_tables.cpp")
     text = generate(unicode_dir)

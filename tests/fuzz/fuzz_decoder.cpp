@@ -237,7 +237,7 @@ void type_characters(const uint8_t *data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    read_emoji_test("/usr/share/unicode/emoji/emoji-test.txt");
+    read_emoji_test(MOLVEX_UNICODE_DIR "/emoji/emoji-test.txt");
     return 0;
 }
 

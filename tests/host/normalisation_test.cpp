@@ -22,7 +22,7 @@ std::vector<std::u32string> columns_of(const std::string &text)
 
 TEST(NormalizationTest, EveryLineDecomposesCanonically)
 {
-    std::vector<DataLine> lines = data_lines(MOLVEX_NORMALIZATION_TEST);
+    std::vector<DataLine> lines = data_lines(MOLVEX_UNICODE_DIR "/NormalizationTest.txt");
     ASSERT_FALSE(lines.empty());
     for (const DataLine &line : lines) {
         if (line.text[0] == '@')

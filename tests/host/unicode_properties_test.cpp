@@ -95,6 +95,22 @@ std::vector<P> properties_from_the_data()
         for (uint32_t c = first; c <= last; ++c)
             properties[c] = P::ExtendedPictographic;
     }
+    // Indic_Conjunct_Break, where it refines the break property (GB9c's consonants, linkers
+    // and the marks between them).
+    const std::map<std::pair<std::string, P>, P> conjunct = {
+        {{"Consonant", P::Other}, P::ConjunctConsonant},
+        {{"Linker", P::Extend}, P::ConjunctLinker},
+        {{"Extend", P::Extend}, P::ConjunctExtend},
+        {{"Extend", P::ZWJ}, P::ZWJ},
+    };
+    for (const DataLine &line : data_lines(MOLVEX_UNICODE_DIR "/DerivedCoreProperties.txt")) {
+        std::vector<std::string> fields = fields_of(line.text, 3);
+        if (fields[1] != "InCB")
+            continue;
+        auto [first, last] = range_of(fields[0]);
+        for (uint32_t c = first; c <= last; ++c)
+            properties[c] = conjunct.at({fields[2], properties[c]});
+    }
     return properties;
 }
 

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Regenerates host/unicode_tables.cpp from the installed Unicode data and finds no difference,
-# when that data is the version the committed tables name. Usage: SOURCE_DIR UNICODE_DIR WORK_DIR
+# Fetches the pinned Unicode data, regenerates host/unicode_tables.cpp and the test data in
+# tests/data/unicode from it, and finds no difference (the test data compared unpacked, as
+# another xz may pack the same text otherwise). Skips (77) where the data cannot be had.
+# Usage: SOURCE_DIR WORK_DIR
 set -euo pipefail
-source_dir=$1 unicode_dir=$2 work=$3
-committed=$source_dir/host/unicode_tables.cpp
-wanted=$(sed -n 's/.*Unicode Character Database \([0-9.]*\).*/\1/p' "$committed" | head -1)
-installed=$(head -1 "$unicode_dir/auxiliary/GraphemeBreakProperty.txt" | sed -n 's/.*-\([0-9.]*\)\.txt.*/\1/p')
-if [ "$installed" != "$wanted" ]; then
-    echo "skipped: the tables come from Unicode $wanted, the installed data is ${installed:-missing}"
-    exit 77
-fi
-python3 "$source_dir/scripts/unicode_tables.py" "$unicode_dir" "$work/unicode_tables.cpp"
-diff -u "$committed" "$work/unicode_tables.cpp"
-echo "host/unicode_tables.cpp is what Unicode $installed makes"
+source_dir=$1 work=$2
+"$source_dir/scripts/fetch-unicode-data.sh" "$work" || exit $?
+unicode=$work/usr/share/unicode
+version=$(head -1 "$unicode/auxiliary/GraphemeBreakProperty.txt" | sed -n 's/.*-\([0-9.]*\)\.txt.*/\1/p')
+
+python3 "$source_dir/scripts/unicode_tables.py" "$unicode" "$work/unicode_tables.cpp"
+diff -u "$source_dir/host/unicode_tables.cpp" "$work/unicode_tables.cpp"
+
+"$source_dir/scripts/unicode_test_data.sh" "$unicode" "$work/test-data"
+committed=$source_dir/tests/data/unicode
+(cd "$work/test-data" && find . -name '*.xz' | sort) >"$work/made.list"
+(cd "$committed" && find . -name '*.xz' | sort) >"$work/committed.list"
+diff -u "$work/committed.list" "$work/made.list"
+while read -r file; do
+    cmp <(xz -dc "$committed/$file") <(xz -dc "$work/test-data/$file")
+done <"$work/made.list"
+echo "host/unicode_tables.cpp and tests/data/unicode are what Unicode $version makes"

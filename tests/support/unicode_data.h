@@ -1,5 +1,6 @@
-// Unicode's own conformance files, as Debian's unicode-data package installs them: the
-// tests of segmentation and normalisation read every line.
+// Unicode's own conformance and property files, of the tables' version, as tests/data
+// commits them and the build unpacks them (MOLVEX_UNICODE_DIR): the tests of segmentation
+// and normalisation read every line.
 #ifndef MOLVEX_TESTS_SUPPORT_UNICODE_DATA_H
 #define MOLVEX_TESTS_SUPPORT_UNICODE_DATA_H
 
@@ -30,7 +31,7 @@ struct DataLine {
 inline std::vector<DataLine> data_lines(const std::string &path)
 {
     std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << path << " is missing: scripts/install-deps.sh installs unicode-data";
+    EXPECT_TRUE(file.good()) << path << " is missing: the build unpacks it from tests/data/unicode";
     std::vector<DataLine> lines;
     unsigned number = 0;
     for (std::string line; std::getline(file, line);) {
