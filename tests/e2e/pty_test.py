@@ -66,7 +66,9 @@ def input_typed_after_the_answer_reaches_the_next_reader_as_typed(molvex):
                                          # a mark after an answer nothing reads on is the reader's
                                          ("a", "a\u0301b\r", 1, "name=[\u0301b]"),
                                          # an answer read on takes the one character after it
-                                         ("eé", "ebob\r", 1, "name=[ob]")):
+                                         ("eé", "ebob\r", 1, "name=[ob]"),
+                                         # a conjunct, one key of three code points, is taken whole
+                                         ("क्षत्र", ("क्ष", "bob\r"), 1, "name=[bob]")):
         command = quoted(molvex, "5", "5", options) + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
         with PtySession(command) as s:
             started(s, molvex, "5", "5", options)

@@ -82,6 +82,9 @@ CHARACTER_CASES = [
     # An accent typed after a letter that matched nothing joins it, as a dead key would.
     CharacterCase("an_accent_typed_after_its_letter_joins_it", "a" + "e\u0301", ["e"], "\u0301", 2),
     CharacterCase("121_flags_fit", "🇪🇸" * 120 + "🇩🇪", ["x"], "🇩🇪", 121),
+    # A conjunct, two consonants and the virama that joins them, is one key of an Indic keyboard.
+    CharacterCase("an_indic_conjunct_is_one_option", "क्षत्र", ["ष"], "त्र", 2),
+    CharacterCase("a_bengali_conjunct_is_one_option", "কক্ষ", ["ষ"], "ক্ষ", 2),
 ]
 
 
