@@ -122,8 +122,10 @@ std::vector<std::u32string> &sequences()
 void read_emoji_test(const char *path)
 {
     FILE *file = fopen(path, "r");
-    if (!file)
-        return;
+    if (!file) {  // the build unpacks it from tests/data: without it the emoji go unfuzzed
+        fprintf(stderr, "%s is missing\n", path);
+        abort();
+    }
     char line[512];
     while (fgets(line, sizeof line, file)) {
         if (line[0] == '#' || !strstr(line, "; fully-qualified"))
