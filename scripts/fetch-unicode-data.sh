@@ -17,7 +17,8 @@ suite=forky  # Debian's testing suite, where unicode-data 17.0.0 is
 
 dir=$1
 unicode=$dir/usr/share/unicode
-skip() { echo "skipped: $*" >&2; exit 77; }
+apt=$dir/apt
+skip() { echo "skipped: $*" >&2; rm -rf "$apt"; exit 77; }
 
 headers_are_the_version() {
     for file in auxiliary/GraphemeBreakProperty.txt auxiliary/GraphemeBreakTest.txt DerivedCoreProperties.txt; do
@@ -37,7 +38,6 @@ source_uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 2>/dev/null 
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 [ -r "$keyring" ] || skip "no Debian archive keyring ($keyring)"
 
-apt=$dir/apt
 rm -rf "$apt" "$dir/usr"
 mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/deb"
 echo "deb [signed-by=$keyring] $source_uri $suite main" >"$apt/sources.list"
