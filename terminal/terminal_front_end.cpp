@@ -37,6 +37,12 @@ bool TerminalFrontEnd::window_size(unsigned *rows, unsigned *columns)
 
 bool TerminalFrontEnd::cursor(unsigned *row, unsigned *col)
 {
+    // The answer is looked for among the bytes that come, and keys typed ahead would be read
+    // with them, the usage text's wait then taking one and the rest lost to the next reader:
+    // with any waiting, no query, and the cursor is unknown, as from a terminal that does
+    // not answer.
+    if (tty_.input_waiting())
+        return false;
     query_.send();
     return query_.await(row, col);
 }

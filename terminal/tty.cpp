@@ -105,6 +105,12 @@ Tty::Input Tty::read_byte(uint8_t *byte, int timeout_ms)
     return n < 0 && (errno == EINTR || errno == EAGAIN) ? Input::None : Input::HungUp;
 }
 
+bool Tty::input_waiting() const
+{
+    int waiting = 0;
+    return ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
 bool Tty::size(unsigned *rows, unsigned *columns) const
 {
     struct winsize window = {};

@@ -37,6 +37,8 @@ public:
         HungUp,  // the terminal has gone and never sends a byte again
     };
     Input read_byte(uint8_t *byte, int timeout_ms);
+    // Whether bytes wait to be read (keys typed ahead), without taking any.
+    bool input_waiting() const;
 
     bool size(unsigned *rows, unsigned *columns) const;
 

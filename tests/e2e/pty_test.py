@@ -115,6 +115,18 @@ def keys_typed_before_the_answer_count_and_the_answer_is_waited_for(molvex):
         assert b"left=[]" in s.output, s.output
 
 
+def keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays(molvex):
+    """Keys typed before the usage text is due: no position query is sent, since its answer
+    would be looked for among them and what follows the key taken read and lost; the text
+    still shows, the first key ends its wait, and the rest is the next reader's."""
+    with PtySession("sleep 1; " + then_read(quoted(molvex, "1", "2"), "left")) as s:
+        s.type("ybob\r")  # while the shell sleeps
+        s.until("Molvex <row> <col>")
+        s.finish_with(255)
+        assert s.queries_seen == 0, s.output
+        assert b"left=[bob]" in s.output, s.output
+
+
 def timeout_ends_the_prompt_and_the_terminal_is_restored(molvex):
     with PtySession("timeout 2 " + quoted(molvex, "5", "5", "yn")) as s:
         began = time.monotonic()
@@ -302,6 +314,7 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          the_prompt_sends_no_position_query, a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
+         keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,
          timeout_ends_the_prompt_and_the_terminal_is_restored, every_ending_signal_restores_the_terminal,
          a_signal_in_the_background_ends_the_prompt_and_does_not_stop_it,
          a_continue_while_the_settings_go_back_leaves_them_back,
