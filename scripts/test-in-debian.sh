@@ -115,6 +115,8 @@ bootstrap() {
 }
 echo "== debootstrap $suite from $mirror into $root"
 timed debootstrap bootstrap
+# A root that lives for one run needs no fsync from dpkg: the install goes twice as fast.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 
 git clone -q --no-hardlinks . "$root/root/molvex"
 git -C "$root/root/molvex" -c advice.detachedHead=false checkout -q --detach "$revision"
