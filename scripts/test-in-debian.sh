@@ -118,8 +118,9 @@ timed debootstrap bootstrap
 # A root that lives for one run needs no fsync from dpkg: the install goes twice as fast.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 
-git clone -q --no-hardlinks . "$root/root/molvex"
-git -C "$root/root/molvex" -c advice.detachedHead=false checkout -q --detach "$revision"
+# Where nobody can read it too, as the install test needs (root's home is root's alone).
+git clone -q --no-hardlinks . "$root/srv/molvex"
+git -C "$root/srv/molvex" -c advice.detachedHead=false checkout -q --detach "$revision"
 
 # In the namespace: mounts what the suite needs in the root, runs the install step and the
 # test command there, and when they end, kills whatever they left running and unmounts.
@@ -145,6 +146,10 @@ in_root() {
     }
     trap leave EXIT
 
+    # The root a mount of its own, as / is: a namespace made in it (static_test.py's) can
+    # then change its /'s propagation.
+    mount --bind "$root" "$root"
+    mounted=("$root")
     mount_in proc -t proc -o nosuid,nodev,noexec proc
     mount_in sys -t sysfs -o ro,nosuid,nodev,noexec sysfs
     # /dev of device nodes made here, so that a bind of /dev without its submounts (as
@@ -174,7 +179,7 @@ in_root() {
     for variable in CI TERM FUZZ_SECONDS http_proxy https_proxy; do
         [ -z "${!variable:-}" ] || environment+=("$variable=${!variable}")
     done
-    run() { chroot "$root" /usr/bin/env -i "${environment[@]}" sh -c 'cd /root/molvex && exec "$@"' sh "$@"; }
+    run() { chroot "$root" /usr/bin/env -i "${environment[@]}" sh -c 'cd /srv/molvex && exec "$@"' sh "$@"; }
     timed install run scripts/install-deps.sh
     timed "the test command" run scripts/test.sh
 }
