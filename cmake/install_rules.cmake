@@ -40,10 +40,11 @@ endif()
 # tree, and no setting of CMake 3.25 moves or skips it: for that user the install would fail
 # once every file is in place. So, for that user alone, the install script ends after the last
 # of the project's rules, the list left out with a note; a tree the user can write gets it as
-# always. This leans on how CMake 3.25 writes cmake_install.cmake: the subfolders' scripts
-# included where their add_subdirectory() stands and, after the last rule, only the manifest.
-# Another CMake may end its script otherwise, so the rule is made for 3.25 alone: read the
-# cmake_install.cmake of a newer one before widening the range
+# always. This leans on how CMake 3.25 and 3.31 (Debian 12's and 13's) write cmake_install.cmake:
+# the subfolders' scripts included where their add_subdirectory() stands and, after the last
+# rule, only the manifest (3.31 also writes install_local_manifest.txt there, for a local-only
+# install). Another CMake may end its script otherwise, so the rule is made for those alone:
+# read the cmake_install.cmake of a newer one before widening the range
 # (tests/install/unprivileged_install.sh shows whether the install works).
 function(molvex_install_without_manifest_where_unwritable)
     install(CODE "set(MOLVEX_BUILD_TREE ${PROJECT_BINARY_DIR})")
@@ -55,7 +56,7 @@ function(molvex_install_without_manifest_where_unwritable)
         endif()
     ]])
 endfunction()
-if(CMAKE_VERSION VERSION_LESS 3.26)
+if(CMAKE_VERSION VERSION_LESS 3.32)
     # The last rule of all: deferred to the end of the root's CMakeLists.txt, after every
     # add_subdirectory().
     cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvex_install_without_manifest_where_unwritable)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Molvex need, if any are missing.
+# Installs the Debian packages that building and testing Molvex need, if any are missing;
+# with names given, those packages instead (scripts/test-in-debian.sh: debootstrap).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ $# -gt 0 ] || packages=(
     cmake make g++ binutils                        # both builds
     libgtest-dev libgmock-dev                      # unit and scenario tests
     libunicorn-dev                                 # the emulator runner for MOLVEX.COM

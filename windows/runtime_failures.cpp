@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <new>
+#include <string>
 
 #include "host/failure_line.h"
 #include "host/runtime_failures.h"
@@ -32,3 +33,11 @@ void operator delete(void *block, size_t) noexcept
 {
     free(block);
 }
+
+// Since g++ 13 a std::string assigned, inserted into or replaced with characters of its own
+// takes an out-of-line path, _M_replace_cold, that the header marks never to be inlined and
+// leaves, for char, to the runtime library this program does not link. Instantiated here
+// from the header's own definition, that one function and nothing more of the library.
+#if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 13
+template void std::string::_M_replace_cold(char *, size_type, const char *, size_type, size_type);
+#endif
