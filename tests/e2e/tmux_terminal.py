@@ -77,6 +77,15 @@ class Terminal:
         finally:
             os.close(fd)
 
+    def takes_keys_raw_within(self, seconds=5):
+        """Whether the pane's terminal is taken raw within `seconds`: the program may start slowly."""
+        deadline = time.monotonic() + seconds
+        while not self.takes_keys_raw():
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
 
