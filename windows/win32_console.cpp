@@ -51,6 +51,21 @@ BOOL WINAPI on_control_event(DWORD event)
     return FALSE;
 }
 
+// The input mode set, and in effect before the caller goes on: wine's console, on a
+// terminal, makes that terminal raw only when the input is next looked at, and until then the
+// terminal echoes a key typed and holds it back as part of a line. A look at the input that
+// takes nothing (a peek) has the console apply the mode at once, so that a key typed while
+// the usage text is written, or as the cursor is parked, is neither echoed nor held.
+BOOL set_input_mode(HANDLE input, DWORD mode)
+{
+    if (!SetConsoleMode(input, mode))
+        return FALSE;
+    INPUT_RECORD record;
+    DWORD seen;
+    PeekConsoleInputW(input, &record, 1, &seen);
+    return TRUE;
+}
+
 HANDLE open_device(const wchar_t *name)
 {
     return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -88,7 +103,7 @@ bool Win32Console::enter_raw(bool ctrl_c_listed, std::string *error)
     DWORD mode = saved_input_mode & ~(DWORD)(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT |
                                              ENABLE_MOUSE_INPUT | ENABLE_WINDOW_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
     InterlockedExchange(&raw, 1);
-    if (!SetConsoleMode(input_, mode)) {
+    if (!set_input_mode(input_, mode)) {
         InterlockedExchange(&raw, 0);
         *error = "cannot set the console's input mode";
         return false;
@@ -115,7 +130,7 @@ void Win32Console::interrupt()
     Sleep(IGNORED_AFTER_MS);
     ctrl_c_is_a_key = listed;
     InterlockedExchange(&raw, 1);
-    SetConsoleMode(input_, mode);
+    set_input_mode(input_, mode);
 }
 
 }  // namespace win

@@ -9,13 +9,13 @@ Usage: dosbox_test.py BUILD_DIR
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 from cases import run_cases
 from key_table import cases_for, check_usage
+from x_display import run_under_xvfb
 
 LEVELS = list(range(1, 13)) + [255]
 
@@ -60,7 +60,7 @@ def run_dosbox(build, command, keys, machine="svga_s3", wait=60, files=()):
     try:
         for path in [os.path.join(build, name) for name in ("MOLVEX.COM", "SCRDUMP.COM")] + list(files):
             shutil.copy(path, drive)
-        lines = ["@echo off", "CLS", "ECHO starting>START.TXT", command, "SET EL=0"]
+        lines = ["@echo off", "CLS", command, "SET EL=0"]
         lines += ["IF ERRORLEVEL %d SET EL=%d" % (level, level) for level in LEVELS]
         lines += ["SCRDUMP", "ECHO %EL%>RESULT.TXT"]
         with open(os.path.join(drive, "RUN.BAT"), "w", newline="\r\n", encoding="cp437") as batch:
@@ -69,16 +69,15 @@ def run_dosbox(build, command, keys, machine="svga_s3", wait=60, files=()):
         with open(conf, "w") as f:
             f.write(CONF.format(machine=machine, drive=drive))
         script = "dosbox -conf {conf} >{log} 2>&1 & pid=$!\n".format(conf=conf, log=os.path.join(drive, "dosbox.log"))
-        script += "window=$(xdotool search --sync --name DOSBox | head -1)\n"
-        script += "while [ ! -e {start} ]; do sleep 0.1; done; sleep 1\n".format(start=os.path.join(drive, "START.TXT"))
+        # The window's title names the program DOSBox runs: the keys are typed once it is MOLVEX.
+        script += "window=$(xdotool search --sync --name 'Program: +MOLVEX' | head -1)\n"
         script += "xdotool windowfocus --sync $window\n"
         for key in keys:
             script += "xdotool key {key}; sleep 0.3\n".format(key=key)
         script += "wait $pid\n"
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         started = time.monotonic()
-        subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 800x600x24", "bash", "-c", script],
-                       env=env, timeout=wait, check=False, stdin=subprocess.DEVNULL)
+        run_under_xvfb(script, wait, env, server_args="-screen 0 800x600x24")
         seconds = time.monotonic() - started
         with open(os.path.join(drive, "RESULT.TXT")) as f:
             level = int(f.read().strip())

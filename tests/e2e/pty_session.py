@@ -35,6 +35,12 @@ class PtySession:
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.status = None
 
+    def takes_keys_raw(self):
+        """Whether the terminal neither echoes a key nor holds it back for a line, as a
+        program that waits for one key sets it: the pty's own settings, read at its master."""
+        import termios
+        return not termios.tcgetattr(self.master)[3] & (termios.ECHO | termios.ICANON)
+
     def text(self):
         """What the script wrote, the cursor moves left out."""
         return re.sub(rb"\x1b\[[0-9;]*[A-Za-z]", b"", self.output)

@@ -30,9 +30,10 @@ def wait_until(condition, describe, seconds=5):
 
 
 def started(session, molvex, *words):
-    """Waits until molvex runs with these words, and a moment more for it to go raw."""
+    """Waits until molvex runs with these words and has taken the terminal raw: keys typed
+    from then on are its own, and it has its signal handlers."""
     pid = session.pgrep(" ".join((molvex,) + words))
-    time.sleep(0.2)
+    wait_until(session.takes_keys_raw, lambda: "molvex never took the terminal raw: %s" % state_of(pid))
     return pid
 
 

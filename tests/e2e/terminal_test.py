@@ -23,6 +23,8 @@ def run(molvex, words, keys=(), literal=False, rows=24, columns=80, check_cursor
     try:
         if check_cursor:
             assert term.cursor_reaches(check_cursor), "waiting with the cursor at %s" % (term.cursor(),)
+        if keys:  # typed once it waits, as a person would: before, the terminal echoes them
+            assert term.takes_keys_raw_within(), "molvex never took the terminal raw: %s" % (term.screen()[:4],)
         term.keys(*keys, literal=literal)
         code, restored = term.wait()
         assert restored, "stty -g differs after the run"
@@ -146,6 +148,7 @@ def closed_standard_streams_keep_messages_off_the_screen(molvex):
 def usage_text_scrolls_at_the_bottom(molvex):
     term = Terminal("for i in $(seq 30); do echo; done; " + shlex.quote(molvex) + " 1 2")
     try:
+        assert term.screen_shows(USAGE), term.screen()[16:24]
         term.keys("x")
         code, restored = term.wait()
         screen = term.screen()

@@ -5,6 +5,7 @@ import shlex
 import shutil
 import subprocess
 import tempfile
+import termios
 import time
 
 from key_table import USAGE, check_usage
@@ -66,6 +67,25 @@ class Terminal:
             time.sleep(0.05)
         return open(path).read().strip()
 
+    def takes_keys_raw(self):
+        """Whether the pane's terminal neither echoes a key nor holds it back for a line: the
+        settings of a program that waits for one key, read from the terminal itself."""
+        tty = self.tmux("display", "-p", "-t", "t", "#{pane_tty}").strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            return not termios.tcgetattr(fd)[3] & (termios.ECHO | termios.ICANON)
+        finally:
+            os.close(fd)
+
+    def takes_keys_raw_within(self, seconds=5):
+        """Whether the pane's terminal is taken raw within `seconds`: the program may start slowly."""
+        deadline = time.monotonic() + seconds
+        while not self.takes_keys_raw():
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "t").split("\n")
 
@@ -95,6 +115,7 @@ def run_key_case(case, runner, command, hex_keys=None, start_seconds=5):
                 "not waiting at %s: %s" % (case.cursor, term.cursor())
         elif case.usage:
             assert term.screen_shows(USAGE, seconds=start_seconds), term.screen()
+        assert term.takes_keys_raw(), "waiting with the terminal echoing keys"  # a key typed now is no echo
         for key in case.keys:
             term.tmux("send-keys", "-t", "t", *tmux_key(key, hex_keys))
             time.sleep(0.25)
@@ -126,6 +147,7 @@ def run_character_case(command, ignored, key, code, start_seconds=5, shown=None)
     try:
         assert term.cursor_reaches((5, 5), seconds=start_seconds), "not waiting at 5, 5: %s" % (term.screen()[:6],)
         assert shown is None or shown in term.screen()[0], term.screen()[:6]
+        assert term.takes_keys_raw(), "waiting with the terminal echoing keys"
         for typed in list(ignored) + [key]:
             assert not os.path.exists(term.done) and term.cursor() == (5, 5), "a key not listed ended or moved it"
             term.tmux("send-keys", "-t", "t", *([typed] if isinstance(typed, Named) else ["-l", typed]))

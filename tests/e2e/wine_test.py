@@ -132,7 +132,8 @@ def the_usage_text_scrolls_a_tall_console(exe):
         try:
             assert term.screen_shows(USAGE, seconds=START_SECONDS), (rows, term.screen()[-10:])
             term.keys("x")
-            term.wait(seconds=START_SECONDS)
+            code, restored = term.wait(seconds=START_SECONDS)
+            assert (code, restored) == (255, True), (rows, code, restored)  # MOLVEX's, which ECHO keeps
             check_usage_from_the_last_row(rows, term.screen())
         finally:
             term.close()
@@ -159,6 +160,29 @@ def the_console_is_put_back_after_a_runtime_failure(exe):
         term.close()
 
 
+def a_key_typed_as_the_console_is_taken_is_neither_echoed_nor_held(exe):
+    """Once MOLVEX.EXE has set the console's mode, before it writes the usage text or parks
+    the cursor, a key typed is taken as it comes: wine's console makes its terminal raw only
+    when the input is looked at, and a key typed before that was echoed at the cursor and held
+    back as part of a line. CONPROBE.EXE takes the console over as MOLVEX.EXE does, says so,
+    and looks at no input until the test has typed and left a file GO."""
+    folder = tempfile.mkdtemp(prefix="molvex-wine-")
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
+    with open(os.path.join(folder, "HOLD.BAT"), "w", newline="") as batch:
+        batch.write("@ECHO OFF\r\nCONPROBE hold\r\nECHO probed\r\n")
+    term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c HOLD.BAT")))
+    try:
+        assert term.screen_shows("console taken", seconds=START_SECONDS), term.screen()[:4]
+        assert term.takes_keys_raw(), "the console taken, its terminal still echoes keys"
+        term.keys("x")
+        open(os.path.join(folder, "GO"), "w").close()
+        code, restored = term.wait(seconds=START_SECONDS)
+        assert (code, restored) == (0, True), (code, restored)
+        assert term.screen()[:4] == ["console taken", "key x", "static object unmade", "probed"], term.screen()[:5]
+    finally:
+        term.close()
+
+
 def run_with_no_terminal(exe, words):
     return subprocess.run(["setsid", "wine", exe] + words, env=wine_env(prefix_for(exe)), stdin=subprocess.DEVNULL,
                           capture_output=True, text=True, timeout=60)
@@ -181,6 +205,7 @@ CASES = [table_case(case) for case in cases_for("wine")] + [code_page_case(case)
          a_batch_file_byte_of_code_page_850_is_alt_left, a_command_line_the_tail_cannot_hold_is_refused,
                                                            no_console_is_one_clear_line,
                                                            the_usage_text_scrolls_a_tall_console,
+                                                           a_key_typed_as_the_console_is_taken_is_neither_echoed_nor_held,
                                                            the_console_is_put_back_after_a_runtime_failure]
 
 

@@ -7,11 +7,11 @@ Usage: x_terminal_test.py PATH_TO_MOLVEX
 """
 import os
 import shlex
-import subprocess
 import sys
 import tempfile
 
 from cases import run_cases
+from x_display import run_under_xvfb
 
 # Keys (as xdotool names them) and the character of the list each counts as on a PC.
 LIST = "\u00ecXGt;SR\u00f4\u00c6OuT"  # Ctrl+Up 8Dh, Shift+F5 58h, Home 47h, Ctrl+Right 74h, F1 3Bh,
@@ -60,19 +60,26 @@ bind_missing_keysyms() {
 """
 
 
+# Whether the terminal neither echoes a key nor holds it back for a line: molvex waits.
+RAW = """raw() {
+    stty -F "$1" -a | grep -qw -- -icanon && stty -F "$1" -a | grep -qw -- -echo
+}
+"""
+
+
 def typed_into(program, key, options):
     folder = tempfile.mkdtemp(prefix="molvex-x-")
-    inner = "stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
+    inner = "tty > {d}/tty; stty -g > {d}/before; {m} 1 1 {l}; echo $? > {d}/code; stty -g > {d}/after".format(
         d=folder, m=shlex.quote(MOLVEX), l=shlex.quote(options))
-    script = BIND_MISSING_KEYSYMS + (
+    script = BIND_MISSING_KEYSYMS + RAW + (
         "{t} -e bash -c {i} 2>/dev/null & pid=$!\n"
         "window=$(xdotool search --sync --pid $pid | head -1)\n"
         "bind_missing_keysyms {k}\n"
-        "sleep 1; xdotool windowfocus --sync $window; xdotool key {k}\n"
-        "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key)
+        "until [ -s {d}/tty ] && raw \"$(cat {d}/tty)\"; do sleep 0.05; done\n"
+        "xdotool windowfocus --sync $window; xdotool key {k}\n"
+        "wait $pid\n").format(t=program, i=shlex.quote(inner), k=key, d=folder)
     env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    subprocess.run(["xvfb-run", "-a", "bash", "-c", script], env=env, timeout=40, stdin=subprocess.DEVNULL,
-                   check=False, capture_output=True)
+    run_under_xvfb(script, 40, env)
     read = lambda name: open(os.path.join(folder, name)).read().strip()
     return int(read("code")), read("before") == read("after")
 

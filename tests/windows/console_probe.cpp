@@ -3,6 +3,8 @@
 // were made before main and are unmade at its exit; `CONPROBE fail` takes the console over
 // as MOLVEX.EXE does, then meets a failure of the C++ runtime (memory not to be had), which
 // ends the program from deep inside; the mode must be back afterwards all the same.
+// `CONPROBE hold` takes the console over as MOLVEX.EXE does and says so, then looks at no
+// input until a file GO is in the current folder, and shows the first key typed meanwhile.
 #include <windows.h>
 
 #include <stdio.h>
@@ -30,6 +32,40 @@ const char *last_word()
     return space ? space + 1 : line;
 }
 
+void say(HANDLE output, const wchar_t *text)
+{
+    DWORD written;
+    WriteConsoleW(output, text, (DWORD)wcslen(text), &written, nullptr);
+}
+
+// Between its mode set and its first look at the input, MOLVEX.EXE writes the usage text or
+// parks the cursor: here that moment lasts until the test has typed.
+int hold()
+{
+    win::Win32Console console;
+    std::string error;
+    if (!console.open(&error) || !console.enter_raw(false, &error))
+        return 1;
+    say(console.output(), L"console taken\r\n");
+    for (int waited = 0; GetFileAttributesW(L"GO") == INVALID_FILE_ATTRIBUTES && waited < 60000; waited += 20)
+        Sleep(20);
+    while (WaitForSingleObject(console.input(), 10000) == WAIT_OBJECT_0) {
+        INPUT_RECORD record;
+        DWORD read = 0;
+        if (!ReadConsoleInputW(console.input(), &record, 1, &read) || read != 1)
+            break;
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+            record.Event.KeyEvent.uChar.UnicodeChar) {
+            wchar_t line[] = L"key ?\r\n";
+            line[4] = record.Event.KeyEvent.uChar.UnicodeChar;
+            say(console.output(), line);
+            return 0;
+        }
+    }
+    say(console.output(), L"no key\r\n");
+    return 3;
+}
+
 }  // namespace
 
 int main()
@@ -53,5 +89,7 @@ int main()
             return 1;
         std::__throw_bad_alloc();
     }
+    if (strcmp(last_word(), "hold") == 0)
+        return hold();
     return 2;
 }
