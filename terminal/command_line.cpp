@@ -1,6 +1,5 @@
 #include "terminal/command_line.h"
 
-#include "host/unicode.h"
 #include "pc/virtual/hex.h"
 
 namespace term {
@@ -43,14 +42,16 @@ std::string no_form(const std::u32string &word)
 
 }  // namespace
 
-bool tail_of_arguments(const std::vector<std::string> &words, std::u32string *tail, std::string *error)
+bool tail_of_arguments(const std::vector<std::string> &words, const CharacterSet &set, std::u32string *tail,
+                       std::string *error)
 {
     tail->clear();
     for (const std::string &word : words) {
         std::u32string characters, quoted;
         size_t bad_at = 0;
-        if (!host::utf8_code_points(word, &characters, &bad_at)) {
-            *error = "a word is no UTF-8 text (byte " + vpc::hex_byte((uint8_t)word[bad_at]) + ")";
+        if (!set.code_points(word, &characters, &bad_at)) {
+            *error =
+                std::string("a word is no ") + set.name() + " text (byte " + vpc::hex_byte((uint8_t)word[bad_at]) + ")";
             return false;
         }
         if (!quote(characters, &quoted)) {

@@ -232,11 +232,17 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used)
     return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
 }
 
-// The character of the UTF-8 sequence at bytes_[from]: Key with *c (NO_CODE_POINT for
-// bytes that make none) and *size, the bytes it takes; Wait for one still coming; Skip,
-// with *size, for one cut short by a pause.
-KeyDecoder::Step KeyDecoder::utf8_character(size_t from, uint32_t *c, size_t *size)
+// The character at bytes_[from], in the terminal's character set: Key with *c
+// (NO_CODE_POINT for bytes that make none) and *size, the bytes it takes; in UTF-8, Wait
+// for a sequence still coming, and Skip, with *size, for one cut short by a pause. In a
+// one-byte set every byte is a character, whole.
+KeyDecoder::Step KeyDecoder::encoded_character(size_t from, uint32_t *c, size_t *size)
 {
+    if (!character_set_.is_utf8()) {
+        *c = character_set_.code_point_of(bytes_[from]);
+        *size = 1;
+        return Step::Key;
+    }
     uint8_t sequence[4];
     size_t have = bytes_.size() - from < 4 ? bytes_.size() - from : 4;
     for (size_t i = 0; i < have; ++i)
@@ -248,7 +254,7 @@ KeyDecoder::Step KeyDecoder::utf8_character(size_t from, uint32_t *c, size_t *si
     return paused() ? Step::Skip : wait(Result::NeedsSequence);
 }
 
-// The code point at bytes_[at], as for utf8_character, a control byte among them; Skip
+// The code point at bytes_[at], as for encoded_character, a control byte among them; Skip
 // with *size 0 where no byte is waiting there.
 KeyDecoder::Step KeyDecoder::code_point_at(size_t at, uint32_t *c, size_t *size)
 {
@@ -261,7 +267,7 @@ KeyDecoder::Step KeyDecoder::code_point_at(size_t at, uint32_t *c, size_t *size)
         *size = 1;
         return Step::Key;
     }
-    return utf8_character(at, c, size);
+    return encoded_character(at, c, size);
 }
 
 // The size of the key whose sequence starts at bytes_[from], decoded as on its own.
@@ -341,7 +347,7 @@ KeyDecoder::Step KeyDecoder::read_on(host::CharacterKeys &typed, size_t *at)
 KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used)
 {
     uint32_t c;
-    Step step = utf8_character(0, &c, used);
+    Step step = encoded_character(0, &c, used);
     if (step == Step::Wait)
         return step;
     if (step != Step::Key || c == host::NO_CODE_POINT) {
@@ -368,7 +374,7 @@ KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used)
 {
     uint32_t c;
     size_t size;
-    Step step = utf8_character(1, &c, &size);
+    Step step = encoded_character(1, &c, &size);
     if (step == Step::Wait)
         return Step::Wait;
     if (step == Step::Key && c != host::NO_CODE_POINT) {

@@ -12,6 +12,7 @@
 #include "host/character_keys.h"
 #include "host/run_code_page.h"
 #include "pc/virtual/keyboard.h"
+#include "terminal/character_set.h"
 #include "terminal/control_sequence.h"
 
 namespace term {
@@ -65,6 +66,10 @@ public:
     // The terminal turns the CR of Enter into NL (its ICRNL setting): NL is Enter.
     void set_newline_is_enter(bool yes) { newline_is_enter_ = yes; }
 
+    // The terminal's character set, in which the bytes of a typed character come: UTF-8
+    // unless set.
+    void set_character_set(const CharacterSet &set) { character_set_ = set; }
+
     // The run's code page, which makes each character typed a byte and each key the pair
     // this run sees. Without one, every character beyond ASCII matches nothing.
     void set_code_page(const host::RunCodePage *code_page) { code_page_ = code_page; }
@@ -95,7 +100,7 @@ private:
     Step whole_character(size_t from, size_t *size);
     Step whole_key(size_t from, size_t *size);
     Step code_point_at(size_t at, uint32_t *c, size_t *size);
-    Step utf8_character(size_t from, uint32_t *c, size_t *size);
+    Step encoded_character(size_t from, uint32_t *c, size_t *size);
     Step wait(Result need);
     bool paused() const { return input_ == Input::Paused; }
     bool typed_key(uint32_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
@@ -107,6 +112,7 @@ private:
 
     std::deque<uint8_t> bytes_;
     bool newline_is_enter_ = false;
+    CharacterSet character_set_;
     const host::RunCodePage *code_page_ = nullptr;
     host::CharacterKeys *characters_ = nullptr;
     Input input_ = Input::Coming;    // of the call being decoded

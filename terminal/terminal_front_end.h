@@ -19,7 +19,10 @@ class TerminalFrontEnd : public host::FrontEnd {
 public:
     // `words_given`: how many words the shell passed, for the line that says why the usage
     // text comes.
-    explicit TerminalFrontEnd(size_t words_given) : words_given_(words_given) {}
+    TerminalFrontEnd(size_t words_given, const CharacterSet &set) : words_given_(words_given)
+    {
+        decoder_.set_character_set(set);
+    }
 
     const char *name() const override { return "molvex"; }
     bool open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,

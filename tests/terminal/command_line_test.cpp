@@ -17,7 +17,7 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
 {
     std::u32string characters;
     std::string tail, error;
-    EXPECT_TRUE(term::tail_of_arguments(words, &characters, &error)) << error;
+    EXPECT_TRUE(term::tail_of_arguments(words, term::CharacterSet(), &characters, &error)) << error;
     host::CodePage437 base;
     host::RunCodePage code_page(base, characters);
     EXPECT_TRUE(code_page.bytes_of(characters, &tail));
@@ -66,8 +66,22 @@ TEST(CommandTail, RefusesWhatATailCannotHold)
 {
     std::u32string tail;
     std::string error;
-    EXPECT_FALSE(term::tail_of_arguments({"1", "1", "a\xe9"}, &tail, &error));
+    EXPECT_FALSE(term::tail_of_arguments({"1", "1", "a\xe9"}, term::CharacterSet(), &tail, &error));
     EXPECT_EQ(error, "a word is no UTF-8 text (byte E9h)");
+    EXPECT_FALSE(term::tail_of_arguments({"1", "1", "a\x81"}, term::CharacterSet::named("CP1252"), &tail, &error));
+    EXPECT_EQ(error, "a word is no CP1252 text (byte 81h)") << "a byte CP1252 gives no character";
+}
+
+// In a one-byte set each byte is a character: E9h is é in ISO-8859-1 and И in KOI8-R.
+TEST(CommandTail, ReadsTheWordsInTheTerminalsCharacterSet)
+{
+    for (auto [codeset, expected] : {std::pair{"ISO-8859-1", U" 1 1 a\u00e9"}, std::pair{"KOI8-R", U" 1 1 a\u0418"}}) {
+        std::u32string tail;
+        std::string error;
+        EXPECT_TRUE(term::tail_of_arguments({"1", "1", "a\xe9"}, term::CharacterSet::named(codeset), &tail, &error))
+            << error;
+        EXPECT_EQ(tail, expected) << codeset;
+    }
 }
 
 // A word with a blank must be quoted, and one that starts with a quote is read as quoted by
@@ -86,7 +100,7 @@ TEST(CommandTail, SaysWhyAWordHasNoFormInATail)
          }) {
         std::u32string tail;
         std::string error;
-        EXPECT_FALSE(term::tail_of_arguments({"1", "1", c.word}, &tail, &error)) << c.word;
+        EXPECT_FALSE(term::tail_of_arguments({"1", "1", c.word}, term::CharacterSet(), &tail, &error)) << c.word;
         EXPECT_EQ(error, c.error) << c.word;
     }
 }

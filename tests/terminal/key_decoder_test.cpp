@@ -250,6 +250,34 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values(
     [](const auto &info) { return std::string(info.param.family) + info.param.name; });
 // clang-format on
 
+// In a terminal of a one-byte character set each byte is a character, whole: the bytes after
+// it are the next reader's, even where UTF-8 would take E9h for the start of a sequence.
+TEST(KeyDecoding, ReadsCharactersInTheTerminalsCharacterSet)
+{
+    struct Case {
+        const char *codeset;
+        const char32_t *options;
+        const char *typed;
+        int position;
+        const char *left;
+    };
+    for (Case c : {Case{"ISO-8859-1", U"a\u00e9",
+                        "\xe9"
+                        "bob",
+                        2, "bob"},
+                   Case{"KOI8-R", U"\u0434\u043d",
+                        "\xce"
+                        "b",
+                        2, "b"},
+                   Case{"CP1252", U"x\u20ac", "\x81\x80", 2, ""}}) {
+        Prompt prompt(c.options);
+        prompt.decoder.set_character_set(term::CharacterSet::named(c.codeset));
+        prompt.terminal = c.typed;
+        EXPECT_EQ(prompt.answer(), c.position) << c.codeset;
+        EXPECT_EQ(prompt.terminal, c.left) << c.codeset;
+    }
+}
+
 // With the terminal's CR to NL on, Enter comes as NL; off, NL is Ctrl+J.
 TEST(KeyDecoding, NewlineIsEnterWhenTheTerminalTurnsCrIntoIt)
 {
