@@ -31,7 +31,7 @@ public:
         Key,
         Nothing,        // the bytes fed hold no key (they were a report, or nothing)
         NeedsSequence,  // the rest of a sequence or a character is on its way: wait a moment
-        NeedsWaiting,   // more of a character may be waiting: feed what is, without waiting
+        NeedsWaiting,   // more of a character may come: feed what is waiting, or comes within a moment
     };
     // The next whole keystroke, if the bytes so far hold one.
     Result next(vpc::KeyEvent *key, Input input);
@@ -43,11 +43,15 @@ public:
 
     // After an ESC, the rest of a key's sequence comes within this time or not at all.
     static constexpr int SEQUENCE_WAIT_MS = 30;
+    // An answer that may go on (an emoji, half a flag, a letter the list holds with an
+    // accent) waits this long for a code point that extends it: an emoji picker types a
+    // character a code point at a time, some 12 ms apart.
+    static constexpr int CHARACTER_WAIT_MS = 50;
 
     // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that
     // comes within the time (0: one already waiting), fed to this decoder, and whether one
-    // came. The rest of a sequence gets SEQUENCE_WAIT_MS; more of a character is taken only
-    // where it is already waiting. True with a key; false when what came is none.
+    // came. The rest of a sequence gets SEQUENCE_WAIT_MS, more of a character
+    // CHARACTER_WAIT_MS. True with a key; false when what came is none.
     template <class TakeByte>
     bool read_one_key(vpc::KeyEvent *key, TakeByte take_byte)
     {
@@ -56,7 +60,7 @@ public:
             case Result::Key: return true;
             case Result::Nothing: return false;  // an answer to a position query, or no key
             case Result::NeedsSequence: input = take_byte(SEQUENCE_WAIT_MS) ? Input::Coming : Input::Paused; break;
-            case Result::NeedsWaiting: input = take_byte(0) ? Input::Coming : Input::Idle; break;
+            case Result::NeedsWaiting: input = take_byte(CHARACTER_WAIT_MS) ? Input::Coming : Input::Idle; break;
             }
         }
     }

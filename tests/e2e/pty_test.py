@@ -94,6 +94,26 @@ def a_one_byte_terminal_sends_whole_characters(molvex):
             assert b"name=[bob]" in s.output, (locale, s.output)
 
 
+def a_character_typed_a_code_point_at_a_time_is_taken_whole(molvex):
+    """An emoji picker types a character a code point at a time, some 12 ms apart: an answer
+    that may go on waits a moment for what extends it, so the exact match wins and nothing of
+    the character reaches the next reader. An Indic keyboard's conjunct typed key by key joins
+    as a letter and its accent do."""
+    for options, points, gap, code in (("👎🏽👎🏿", ("👎", "🏿"), 0.012, 2), ("❤❤️", ("❤", "\ufe0f"), 0.012, 2),
+                                       ("👍👎", ("👎", "🏽"), 0.012, 2), ("x👨‍👩‍👧", ("👨", "\u200d", "👩", "\u200d", "👧"), 0.012, 2),
+                                       ("क्षत्र", ("क", "्", "ष"), 0.2, 1)):
+        command = quoted(molvex, "5", "5", options) + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
+        with PtySession(command) as s:
+            started(s, molvex, "5", "5", options)
+            for point in points:
+                s.type(point)
+                time.sleep(gap)
+            time.sleep(0.3)
+            s.type("bob\r")
+            s.finish_with(code, options)
+            assert b"name=[bob]" in s.output, (options, s.output.decode(errors="replace"))
+
+
 def the_prompt_sends_no_position_query(molvex):
     """A late answer once came back as F3, which counts as '='."""
     with PtySession(quoted(molvex, "10", "20", "=yn")) as s:
@@ -327,7 +347,8 @@ def state_of(pid):
 
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
-         a_one_byte_terminal_sends_whole_characters, the_prompt_sends_no_position_query,
+         a_one_byte_terminal_sends_whole_characters, a_character_typed_a_code_point_at_a_time_is_taken_whole,
+         the_prompt_sends_no_position_query,
          a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,
