@@ -30,10 +30,16 @@ CYRILLIC = "дн"
 CYRILLIC_KEYS = [("cyrillic_en", "Cyrillic_en", 2)]
 # Characters of several code points, typed a code point a key (each keysym's character, sent
 # by the terminal on its own): a flag's halves, an emoji and its skin tone, a letter and then
-# its accent. Each is the one character the list holds.
+# its accent, a skin tone that only an exact match tells from another, a keycap, emoji joined
+# by ZWJs, and an Indic conjunct (क्ष after क्त, whose first halves are the same). Each is the
+# one character the list holds.
 CHARACTER_KEYS = [("flag", "U1F1EA U1F1F8", 3, "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EA\U0001F1F8"),
                   ("skin_tone", "U1F44E U1F3FD", 2, "\U0001F44D\U0001F3FD\U0001F44E\U0001F3FD"),
-                  ("letter_then_accent", "e U0301", 2, "ae\u0301")]
+                  ("letter_then_accent", "e U0301", 2, "ae\u0301"),
+                  ("exact_skin_tone", "U1F44E U1F3FF", 2, "\U0001F44E\U0001F3FD\U0001F44E\U0001F3FF"),
+                  ("keycap", "2 UFE0F U20E3", 2, "1\uFE0F\u20E32\uFE0F\u20E3"),
+                  ("joined_emoji", "U1F468 U200D U1F469 U200D U1F467", 2, "x\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                  ("conjunct", "U0915 U094D U0937", 2, "\u0915\u094D\u0924\u0915\u094D\u0937")]
 # Each terminal: its command with an 80x24 window, and the keys typed into it.
 TERMINALS = [("xterm", "xterm -geometry 80x24", KEYS), ("urxvt", "urxvt -geometry 80x24", KEYS),
              ("st", "st -g 80x24", KEYS + ST_KEYS)]
