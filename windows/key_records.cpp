@@ -86,6 +86,8 @@ bool named_key(const KeyRecord &r, PcKey *key)
 
 // The UTF-16 unit a record types as a character: a key pressed that is no named key, or the
 // character typed as Alt and its keypad code, which comes as Alt is let go. 0 for none.
+// The one rule for which records make a character, for the key taken and for those queued
+// after it alike.
 char16_t typed_unit(const KeyRecord &r)
 {
     if (!r.key_down)
@@ -161,31 +163,27 @@ bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::Character
 bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf16Joiner &joiner, QueuedRecords *queued,
                   KeyPress *press)
 {
-    if (!r.key_down) {
-        // A character typed as Alt and its code on the keypad comes as Alt is let go.
-        if (r.virtual_key != vk::Menu || r.character == 0)
-            return false;
-        return character_of(r.character, 0, false, characters, joiner, queued, press);
-    }
-    if (modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel)
-        return false;  // Ctrl+Break reaches the program as a control event
     uint8_t modifiers = modifiers_of(r.control_state);
-    PcKey key;
-    if (named_key(r, &key)) {
-        characters.close();
-        // With Alt, a keypad key would build a character code, which the console does
-        // itself: such a record is the grey key (wine marks none as ENHANCED_KEY).
-        bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
-        bool keypad = is_editing_key(r.virtual_key) && !grey;
-        *press = KeyPress{key, 0, modifiers, keypad};
-        return true;
+    if (char16_t unit = typed_unit(r)) {
+        if (!r.key_down)  // a character typed as Alt and its keypad code, as Alt is let go
+            return character_of(unit, 0, false, characters, joiner, queued, press);
+        // AltGr comes as Ctrl+Alt with the character it types: that character is the key.
+        bool alt = (modifiers & vpc::HELD_ALT) && !(modifiers & vpc::HELD_CTRL);
+        bool keypad = (r.virtual_key >= vk::Numpad0 && r.virtual_key <= vk::Numpad9) || r.virtual_key == vk::Decimal;
+        return character_of(unit, alt ? vpc::HELD_ALT : 0, keypad, characters, joiner, queued, press);
     }
-    if (r.character == 0)
-        return false;  // Ctrl with a key that types nothing, Ctrl+2 and the like
-    // AltGr comes as Ctrl+Alt with the character it types: that character is the key.
-    bool alt = (modifiers & vpc::HELD_ALT) && !(modifiers & vpc::HELD_CTRL);
-    bool keypad = (r.virtual_key >= vk::Numpad0 && r.virtual_key <= vk::Numpad9) || r.virtual_key == vk::Decimal;
-    return character_of(r.character, alt ? vpc::HELD_ALT : 0, keypad, characters, joiner, queued, press);
+    // Ctrl+Break reaches the program as a control event, and Ctrl with a key that types
+    // nothing (Ctrl+2 and the like) is no key.
+    PcKey key;
+    if (!r.key_down || modifier_or_lock(r.virtual_key) || r.virtual_key == vk::Cancel || !named_key(r, &key))
+        return false;
+    characters.close();
+    // With Alt, a keypad key would build a character code, which the console does itself:
+    // such a record is the grey key (wine marks none as ENHANCED_KEY).
+    bool grey = (r.control_state & state::Enhanced) || (modifiers & vpc::HELD_ALT);
+    bool keypad = is_editing_key(r.virtual_key) && !grey;
+    *press = KeyPress{key, 0, modifiers, keypad};
+    return true;
 }
 
 bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
