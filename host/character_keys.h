@@ -54,6 +54,8 @@ public:
     void close() { open_ = false; }
 
     const std::u32string &typed() const { return typed_; }
+    // Whether any key ends the prompt.
+    bool any_key() const { return any_key_; }
     const RunCodePage &code_page() const { return *code_page_; }
 
 private:

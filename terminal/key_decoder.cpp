@@ -234,8 +234,8 @@ KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used)
 
 // The character at bytes_[from], in the terminal's character set: Key with *c
 // (NO_CODE_POINT for bytes that make none) and *size, the bytes it takes; in UTF-8, Wait
-// for a sequence still coming, and Skip, with *size, for one cut short by a pause. In a
-// one-byte set every byte is a character, whole.
+// for a sequence started and not yet whole, however long its continuation bytes take: its
+// lead byte promises them. In a one-byte set every byte is a character, whole.
 KeyDecoder::Step KeyDecoder::encoded_character(size_t from, uint32_t *c, size_t *size)
 {
     if (!character_set_.is_utf8()) {
@@ -251,7 +251,7 @@ KeyDecoder::Step KeyDecoder::encoded_character(size_t from, uint32_t *c, size_t 
     if (*size)
         return Step::Key;
     *size = have;
-    return paused() ? Step::Skip : wait(Result::NeedsSequence);
+    return wait(Result::NeedsContinuation);
 }
 
 // The code point at bytes_[at], as for encoded_character, a control byte among them; Skip
@@ -350,11 +350,8 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used)
     Step step = encoded_character(0, &c, used);
     if (step == Step::Wait)
         return step;
-    if (step != Step::Key || c == host::NO_CODE_POINT) {
-        if (characters_)
-            characters_->close();
-        return unmatched_key(key) ? Step::Key : Step::Skip;
-    }
+    if (c == host::NO_CODE_POINT)
+        return no_character(key, used);
     if (!characters_)
         return typed_key(c, 0, key) ? Step::Key : Step::Skip;
     host::CharacterKeys typed = *characters_;
@@ -365,6 +362,25 @@ KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used)
     *used = at;
     *characters_ = typed;
     return keystroke(characters_->key(), key) ? Step::Key : Step::Skip;
+}
+
+// Bytes that make no character: a key that matches nothing, which ends a wait for any key.
+// The byte that showed a sequence broken is decoded afresh; but where the wait ends on this
+// key and that byte starts a sequence of its own, its sequence is finished and goes with it,
+// so that no stray continuation byte reaches the next reader.
+KeyDecoder::Step KeyDecoder::no_character(KeyEvent *key, size_t *used)
+{
+    if (characters_) {
+        characters_->close();
+        if (characters_->any_key() && *used < bytes_.size() && bytes_[*used] >= 0xC0 && bytes_[*used] < 0xF8) {
+            uint32_t next;
+            size_t size;
+            if (encoded_character(*used, &next, &size) == Step::Wait)
+                return Step::Wait;
+            *used += size;
+        }
+    }
+    return unmatched_key(key) ? Step::Key : Step::Skip;
 }
 
 // ESC and a character beyond ASCII: Alt with it, for which the BIOS buffers no key unless

@@ -29,9 +29,10 @@ public:
     };
     enum class Result {
         Key,
-        Nothing,        // the bytes fed hold no key (they were a report, or nothing)
-        NeedsSequence,  // the rest of a sequence or a character is on its way: wait a moment
-        NeedsWaiting,   // more of a character may come: feed what is waiting, or comes within a moment
+        Nothing,            // the bytes fed hold no key (they were a report, or nothing)
+        NeedsSequence,      // the rest of a sequence or a character is on its way: wait a moment
+        NeedsWaiting,       // more of a character may come: feed what is waiting, or comes within a moment
+        NeedsContinuation,  // a UTF-8 sequence is started: its lead byte promises the rest
     };
     // The next whole keystroke, if the bytes so far hold one.
     Result next(vpc::KeyEvent *key, Input input);
@@ -51,9 +52,11 @@ public:
     // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that
     // comes within the time (0: one already waiting), fed to this decoder, and whether one
     // came. The rest of a sequence gets SEQUENCE_WAIT_MS, more of a character
-    // CHARACTER_WAIT_MS. True with a key; false when what came is none.
+    // CHARACTER_WAIT_MS, and the rest of a UTF-8 sequence `continuation_ms` (the read's own
+    // time): where it does not come, the sequence stays for the next read, so that it is
+    // waited for as long as the prompt waits. True with a key; false when what came is none.
     template <class TakeByte>
-    bool read_one_key(vpc::KeyEvent *key, TakeByte take_byte)
+    bool read_one_key(vpc::KeyEvent *key, TakeByte take_byte, int continuation_ms = 0)
     {
         for (Input input = Input::Coming;;) {
             switch (next(key, input)) {
@@ -61,6 +64,11 @@ public:
             case Result::Nothing: return false;  // an answer to a position query, or no key
             case Result::NeedsSequence: input = take_byte(SEQUENCE_WAIT_MS) ? Input::Coming : Input::Paused; break;
             case Result::NeedsWaiting: input = take_byte(CHARACTER_WAIT_MS) ? Input::Coming : Input::Idle; break;
+            case Result::NeedsContinuation:
+                if (!take_byte(continuation_ms))
+                    return false;
+                input = Input::Coming;
+                break;
             }
         }
     }
@@ -100,6 +108,7 @@ private:
     Step single_shift(vpc::KeyEvent *key, size_t *used);
     Step text(vpc::KeyEvent *key, size_t *used);
     Step alt_text(vpc::KeyEvent *key, size_t *used);
+    Step no_character(vpc::KeyEvent *key, size_t *used);
     Step read_on(host::CharacterKeys &typed, size_t *at);
     Step whole_character(size_t from, size_t *size);
     Step whole_key(size_t from, size_t *size);

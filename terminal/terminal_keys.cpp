@@ -20,7 +20,7 @@ TerminalKeys::Read TerminalKeys::read_key(vpc::KeyEvent *key, int timeout_ms)
         if (came != Tty::Input::Byte)
             return came == Tty::Input::HungUp ? Read::Gone : Read::Nothing;
     }
-    bool found = decoder_.read_one_key(key, [this](int ms) { return take_byte(ms) == Tty::Input::Byte; });
+    bool found = decoder_.read_one_key(key, [this](int ms) { return take_byte(ms) == Tty::Input::Byte; }, timeout_ms);
     return found ? Read::Key : Read::Nothing;
 }
 

@@ -114,6 +114,28 @@ def a_character_typed_a_code_point_at_a_time_is_taken_whole(molvex):
             assert b"name=[bob]" in s.output, (options, s.output.decode(errors="replace"))
 
 
+def a_character_split_by_a_slow_link_is_waited_for(molvex):
+    """A started UTF-8 sequence is finished, however late its other bytes come (a paste over
+    a slow link arrives in pieces). A byte that cannot continue one ends it as a key that
+    matches nothing; where that ends the prompt, that byte goes with it (and all of its own
+    sequence), and nothing else. Half a second between the pieces, then the next reader's
+    line."""
+    for options, pieces, code, wanted in (("xé", (b"\xc3", b"\xa9", b"bob\r"), 2, "bob"),
+                                          ("", (b"\xc3", b"\xa9", b"bob\r"), 0, "bob"),
+                                          ("eé", (b"e\xcc", b"\x81", b"bob\r"), 2, "bob"),
+                                          ("日本", (b"\xe6\x97", b"\xa5", b"bob\r"), 1, "bob"),
+                                          ("", (b"\xe4\xc3", b"\xa9", b"bob\r"), 0, "bob"),
+                                          ("", (b"\xe4bob\r",), 0, "ob")):
+        command = quoted(molvex, "5", "5", options) + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)'
+        with PtySession(command) as s:
+            started(s, molvex, "5", "5", options)
+            for piece in pieces:
+                s.type(piece)
+                time.sleep(0.5)
+            s.finish_with(code, (options, pieces))
+            assert ("name=[%s]" % wanted).encode() in s.output, (options, pieces, s.output.decode(errors="replace"))
+
+
 def the_prompt_sends_no_position_query(molvex):
     """A late answer once came back as F3, which counts as '='."""
     with PtySession(quoted(molvex, "10", "20", "=yn")) as s:
@@ -287,10 +309,13 @@ def a_line_feed_is_an_option_only_where_it_is_no_enter(molvex):
 
 
 def any_key_ends_an_any_key_wait(molvex):
-    # A byte that is no UTF-8 (a Latin-1 terminal's ä) is a key too.
-    for words, key, wanted in ((("1", "1", ""), "€", 0), (("1", "2"), "д", 255), (("1", "1", ""), b"\xe4", 0),
-                               (("1", "2"), b"\xe4", 255)):
-        with PtySession(quoted(molvex, *words)) as s:
+    # A byte that is no UTF-8 is a key too, and so is ä in a Latin-1 terminal, where it is
+    # E4h alone (in UTF-8 that would start a sequence of three).
+    for locale, words, key, wanted in (("C.UTF-8", ("1", "1", ""), "€", 0), ("C.UTF-8", ("1", "2"), "д", 255),
+                                       ("C.UTF-8", ("1", "1", ""), b"\xff", 0), ("C.UTF-8", ("1", "2"), b"\xff", 255),
+                                       ("de_DE.ISO-8859-1", ("1", "1", ""), b"\xe4", 0),
+                                       ("de_DE.ISO-8859-1", ("1", "2"), b"\xe4", 255)):
+        with PtySession("LC_ALL=%s %s" % (locale, quoted(molvex, *words))) as s:
             started(s, molvex, *words)
             s.type(key)
             s.finish_with(wanted, words)
@@ -348,7 +373,7 @@ def state_of(pid):
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          a_one_byte_terminal_sends_whole_characters, a_character_typed_a_code_point_at_a_time_is_taken_whole,
-         the_prompt_sends_no_position_query,
+         a_character_split_by_a_slow_link_is_waited_for,          the_prompt_sends_no_position_query,
          a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,

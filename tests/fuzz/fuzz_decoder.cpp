@@ -1,7 +1,7 @@
 // The terminal's key decoder on any bytes, with pauses anywhere and position reports sent
-// whether or not one is expected: no crash; every byte consumed once input pauses; an
-// expected report never becomes a key, and the keys around it come out as they would
-// without it.
+// whether or not one is expected: no crash; every byte consumed once input pauses, but a
+// UTF-8 sequence started; an expected report never becomes a key, and the keys around it
+// come out as they would without it.
 //
 // With a run's code page of a random list, a character key is only ever the byte of a
 // listed character or a byte below 80h, and no extended key's code that went to a listed
@@ -59,8 +59,11 @@ struct Run {
         unsigned row, col;
         if (decoder.take_report(&row, &col))
             ++reports;
+        // Once input pauses all is decoded but a UTF-8 sequence started, whose rest its lead
+        // byte promises: that waits, however long.
         if (paused)
-            require(decoder.empty());
+            require(decoder.empty() ||
+                    decoder.next(&key, term::KeyDecoder::Input::Paused) == term::KeyDecoder::Result::NeedsContinuation);
     }
 };
 
@@ -284,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // before it is decoded as after a pause.
         with_reports.decode(pause || report);
         without.decode(pause || report);
-        if (!report)
+        if (!report || !without.decoder.empty())  // never inside a started UTF-8 sequence
             continue;
         std::string answer = report_for(header);
         with_reports.feed(answer);

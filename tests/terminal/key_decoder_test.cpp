@@ -148,16 +148,42 @@ TEST(CharactersTypedKeyByKey, AnAnswerWaitsForNoMore)
     EXPECT_EQ(prompt.answer(), 1) << "more of it might come, but none is waiting";
 }
 
+// A byte that is no character, or a sequence that a byte which cannot continue it breaks,
+// is a key that matches nothing. The breaking byte has been read: where that key ends the
+// wait, it goes with it, and where it starts a sequence of its own, the whole of that, so
+// that no continuation byte is left for the next reader.
 TEST(BytesThatMakeNoCharacter, EndAWaitForAnyKey)
 {
-    for (const char *typed : {"\xe4", "\xff", "\xf0\x9f"}) {
+    struct Case {
+        const char *typed, *left;
+    };
+    // clang-format off
+    for (Case c : {Case{"\xff" "b", "b"}, Case{"\xe4" "b", ""}, Case{"\xf0\x9f" "b", ""},
+                   Case{"\xe4\xc3\xa9" "b", "b"}, Case{"\xe4\xf0\x9f\x91\x8d" "b", "b"}}) {
+        // clang-format on
         Prompt prompt(U"");
         host::CharacterKeys any_key(prompt.code_page, "", true);
         prompt.decoder.set_characters(&any_key);
-        prompt.terminal = typed;
+        prompt.terminal = c.typed;
         vpc::KeyEvent key;
-        EXPECT_TRUE(prompt.read_key(&key)) << "typed " << typed;
+        EXPECT_TRUE(prompt.read_key(&key)) << "typed " << c.typed;
+        EXPECT_EQ(prompt.terminal, c.left) << "typed " << c.typed;
     }
+}
+
+// A started UTF-8 sequence waits for its continuation bytes, however late: its lead byte
+// promises them. With a list, the byte that breaks a sequence is decoded afresh.
+TEST(BytesThatMakeNoCharacter, AStartedSequenceIsFinished)
+{
+    Prompt prompt(U"x\u00e9");
+    prompt.terminal = "\xc3";
+    EXPECT_EQ(prompt.answer(), 0) << "nothing yet";
+    prompt.terminal = "\xa9";
+    EXPECT_EQ(prompt.answer(), 2) << "é, its second byte come late";
+
+    Prompt broken(U"x\u00e9");
+    broken.terminal = "\xe4\xc3\xa9";
+    EXPECT_EQ(broken.answer(), 2) << "the lead byte that broke E4h's sequence starts é";
 }
 
 using vpc::KeyEvent;
