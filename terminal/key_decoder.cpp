@@ -100,23 +100,29 @@ bool KeyDecoder::find_report()
 
 KeyDecoder::Result KeyDecoder::next(KeyEvent *key, Input input)
 {
-    input_ = input;
+    Context context{input, characters_, reports_expected_ > 0};
     while (!bytes_.empty()) {
-        size_t used = 1;
-        Step step = decode(key, &used);
-        if (step == Step::Wait)
-            return need_;
-        bytes_.erase(bytes_.begin(), bytes_.begin() + (long)used);
-        if (step == Step::Key)
+        std::optional<host::CharacterKeys> typed;
+        Parse parse = decode(0, context, key, &typed);
+        if (parse.kind == Parse::Kind::Incomplete)
+            return parse.due;
+        bytes_.erase(bytes_.begin(), bytes_.begin() + (long)parse.length);
+        if (parse.kind == Parse::Kind::Report) {
+            --reports_expected_;
+            has_report_ = true;
+            report_row_ = parse.row;
+            report_col_ = parse.col;
+            context.reports = reports_expected_ > 0;
+            continue;
+        }
+        if (characters_ && parse.typing == Parse::Typing::Typed)
+            *characters_ = std::move(*typed);
+        else if (characters_ && parse.typing == Parse::Typing::Closed)
+            characters_->close();
+        if (parse.kind == Parse::Kind::Key)
             return Result::Key;
     }
     return Result::Nothing;
-}
-
-KeyDecoder::Step KeyDecoder::wait(Result need)
-{
-    need_ = need;
-    return Step::Wait;
 }
 
 bool KeyDecoder::keystroke(const vpc::KeyPress &press, KeyEvent *key) const
@@ -141,266 +147,234 @@ bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
     }
 }
 
-KeyDecoder::Step KeyDecoder::decode(KeyEvent *key, size_t *used)
+// The key at bytes_[from]: a character, or a key of another kind, after which nothing typed
+// joins a character before it.
+KeyDecoder::Parse KeyDecoder::decode(size_t from, const Context &context, KeyEvent *key,
+                                     std::optional<host::CharacterKeys> *typed) const
 {
-    uint8_t first = bytes_[0];
+    uint8_t first = bytes_[from];
     if (first >= 0x80 || printable_ascii(first))
-        return text(key, used);
-    if (characters_)
-        characters_->close();  // nothing typed after this key joins a character before it
-    if (first == ESC)
-        return escape(key, used);
-    *used = 1;
-    return ascii_key(first, 0, key) ? Step::Key : Step::Skip;
+        return text(from, context, key, typed);
+    Parse parse = first == ESC ? escape(from, context, key) : key_of(ascii_key(first, 0, key), 1);
+    if (parse.kind == Parse::Kind::Key || parse.kind == Parse::Kind::NotAKey)
+        parse.typing = Parse::Typing::Closed;
+    return parse;
 }
 
-KeyDecoder::Step KeyDecoder::escape(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::escape(size_t from, const Context &context, KeyEvent *key) const
 {
-    if (bytes_.size() == 1) {
-        if (!paused())
-            return wait(Result::NeedsSequence);
-        *used = 1;
-        return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
-    }
-    uint8_t second = bytes_[1];
+    size_t have = bytes_.size() - from;
+    if (have == 1)
+        return context.paused() ? key_of(ascii_key(ESC, 0, key), 1) : incomplete(Result::NeedsSequence);
+    uint8_t second = bytes_[from + 1];
     if (second == '[')
-        return bytes_.size() >= 3 && bytes_[2] == '[' ? linux_function_key(key, used) : control_sequence(key, used);
+        return have >= 3 && bytes_[from + 2] == '[' ? linux_function_key(from, context, key)
+                                                    : control_sequence(from, context, key);
     if (second == 'O')
-        return single_shift(key, used);
+        return single_shift(from, context, key);
     if (second >= 0x80)
-        return alt_text(key, used);
-    *used = 1;
+        return alt_text(from, context, key);
     if (second == ESC)  // Escape, then Escape or what follows on its own
-        return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
-    *used = 2;  // Alt with a key, typed as ESC and the key
-    return ascii_key(second, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
+        return key_of(ascii_key(ESC, 0, key), 1);
+    return key_of(ascii_key(second, vpc::HELD_ALT, key), 2);  // Alt with a key, typed as ESC and the key
 }
 
 // A whole sequence in its plain form, looked up in the terminals' tables: the key of its
-// row, with the row's modifiers and those the sequence carried; passed over when no key
-// sends it.
-KeyDecoder::Step KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key) const
+// row, with the row's modifiers and those the sequence carried; none when no key sends it.
+bool KeyDecoder::table_key(const std::string &plain, uint8_t modifiers, KeyEvent *key) const
 {
     const KeySequence *row = find_key_sequence(plain);
-    return row && keystroke(vpc::key_press(row->key, row->modifiers | modifiers), key) ? Step::Key : Step::Skip;
+    return row && keystroke(vpc::key_press(row->key, row->modifiers | modifiers), key);
 }
 
-KeyDecoder::Step KeyDecoder::control_sequence(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::control_sequence(size_t from, const Context &context, KeyEvent *key) const
 {
-    ControlSequence sequence = read_control_sequence(bytes_, 0);
-    if (sequence.read == ControlSequence::Read::Partial) {
-        if (!paused())
-            return wait(Result::NeedsSequence);
-        *used = bytes_.size();  // a sequence cut short: dropped
-        return Step::Skip;
-    }
-    *used = sequence.length;
+    ControlSequence sequence = read_control_sequence(bytes_, from);
+    if (sequence.read == ControlSequence::Read::Partial)  // cut short by a pause: dropped
+        return context.paused() ? not_a_key(bytes_.size() - from) : incomplete(Result::NeedsSequence);
     if (sequence.read == ControlSequence::Read::NotOne)
-        return Step::Skip;
-    if (reports_expected_ && sequence.is_position_report()) {
-        take_report_from(sequence);
-        return Step::Skip;
+        return not_a_key(sequence.length);
+    if (context.reports && sequence.is_position_report()) {
+        Parse report{Parse::Kind::Report, sequence.length};
+        report.row = sequence.numbers[0] - 1;
+        report.col = sequence.numbers[1] - 1;
+        return report;
     }
     uint8_t modifiers;
     std::string plain = plain_form(sequence, &modifiers);
-    return table_key(plain, modifiers, key);
+    return key_of(table_key(plain, modifiers, key), sequence.length);
 }
 
 // ESC [ [ and one letter: the Linux console's F1 to F5.
-KeyDecoder::Step KeyDecoder::linux_function_key(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::linux_function_key(size_t from, const Context &context, KeyEvent *key) const
 {
-    if (bytes_.size() < 4) {
-        if (!paused())
-            return wait(Result::NeedsSequence);
-        *used = bytes_.size();
-        return Step::Skip;
-    }
-    *used = 4;
-    return table_key(std::string(bytes_.begin(), bytes_.begin() + 4), 0, key);
+    if (bytes_.size() - from < 4)
+        return context.paused() ? not_a_key(bytes_.size() - from) : incomplete(Result::NeedsSequence);
+    auto start = bytes_.begin() + (long)from;
+    return key_of(table_key(std::string(start, start + 4), 0, key), 4);
 }
 
 // SS3 (ESC O) and one byte; ESC O alone, after a pause, is Alt+O.
-KeyDecoder::Step KeyDecoder::single_shift(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::single_shift(size_t from, const Context &context, KeyEvent *key) const
 {
-    if (bytes_.size() < 3) {
-        if (!paused())
-            return wait(Result::NeedsSequence);
-        *used = 2;
-        return ascii_key('O', vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
-    }
-    *used = 3;
-    return table_key(std::string(bytes_.begin(), bytes_.begin() + 3), 0, key);
+    if (bytes_.size() - from < 3)
+        return context.paused() ? key_of(ascii_key('O', vpc::HELD_ALT, key), 2) : incomplete(Result::NeedsSequence);
+    auto start = bytes_.begin() + (long)from;
+    return key_of(table_key(std::string(start, start + 3), 0, key), 3);
 }
 
-// The character at bytes_[from], in the terminal's character set: Key with *c
-// (NO_CODE_POINT for bytes that make none) and *size, the bytes it takes; in UTF-8, Wait
-// for a sequence started and not yet whole, however long its continuation bytes take: its
-// lead byte promises them. In a one-byte set every byte is a character, whole.
-KeyDecoder::Step KeyDecoder::encoded_character(size_t from, uint32_t *c, size_t *size)
+// The character at bytes_[from], in the terminal's character set: a Key parse with its
+// length, the code point NO_CODE_POINT for bytes that make none. In UTF-8 a sequence started
+// and not yet whole is Incomplete, however long its continuation bytes take: its lead byte
+// promises them. In a one-byte set every byte is a character, whole.
+KeyDecoder::CodePoint KeyDecoder::encoded_character(size_t from) const
 {
+    CodePoint point{key_of(true, 1)};
     if (!character_set_.is_utf8()) {
-        *c = character_set_.code_point_of(bytes_[from]);
-        *size = 1;
-        return Step::Key;
+        point.c = character_set_.code_point_of(bytes_[from]);
+        return point;
     }
     uint8_t sequence[4];
     size_t have = bytes_.size() - from < 4 ? bytes_.size() - from : 4;
     for (size_t i = 0; i < have; ++i)
         sequence[i] = bytes_[from + i];
-    *size = host::decode_utf8(sequence, have, c);
-    if (*size)
-        return Step::Key;
-    *size = have;
-    return wait(Result::NeedsContinuation);
+    point.parse.length = host::decode_utf8(sequence, have, &point.c);
+    if (point.parse.length == 0)
+        point.parse = incomplete(Result::NeedsContinuation);
+    return point;
 }
 
-// The code point at bytes_[at], as for encoded_character, a control byte among them; Skip
-// with *size 0 where no byte is waiting there.
-KeyDecoder::Step KeyDecoder::code_point_at(size_t at, uint32_t *c, size_t *size)
+// The code point at bytes_[at], as encoded_character gives it, a control byte among them;
+// NotAKey of length 0 where no byte is waiting there and none is coming.
+KeyDecoder::CodePoint KeyDecoder::code_point_at(size_t at, const Context &context) const
 {
     if (at == bytes_.size()) {
-        *size = 0;
-        return input_ == Input::Coming ? wait(Result::NeedsWaiting) : Step::Skip;
+        if (context.input == Input::Coming)
+            return CodePoint{incomplete(Result::NeedsWaiting)};
+        return CodePoint{not_a_key(0)};
     }
-    if (bytes_[at] < 0x80) {
-        *c = bytes_[at];
-        *size = 1;
-        return Step::Key;
-    }
-    return encoded_character(at, c, size);
+    if (bytes_[at] < 0x80)
+        return CodePoint{key_of(true, 1), bytes_[at]};
+    return encoded_character(at);
 }
 
-// The size of the key whose sequence starts at bytes_[from], decoded as on its own.
-KeyDecoder::Step KeyDecoder::whole_key(size_t from, size_t *size)
+// The length of the key whose sequence starts at bytes_[from], decoded as on its own: no
+// character typed before it, no report expected.
+KeyDecoder::Parse KeyDecoder::whole_key(size_t from, const Context &context) const
 {
-    KeyDecoder rest = *this;
-    rest.bytes_.erase(rest.bytes_.begin(), rest.bytes_.begin() + (long)from);
-    rest.characters_ = nullptr;
-    rest.reports_expected_ = 0;
     KeyEvent unused;
-    *size = 1;
-    Step step = rest.decode(&unused, size);
-    if (step == Step::Wait)
-        return wait(rest.need_);
-    return step;
+    std::optional<host::CharacterKeys> no_typing;
+    Parse parse = decode(from, Context{context.input, nullptr, false}, &unused, &no_typing);
+    return parse.kind == Parse::Kind::Incomplete ? parse : key_of(true, parse.length);
 }
 
-// The size of the character that starts at bytes_[from], as it is taken with an answer: its
+// The length of the character that starts at bytes_[from], as it goes with an answer: its
 // first code point, and those waiting that it cannot do without (a flag's other half, the
-// emoji after a joiner), so that reading stops where the character is known to end. A
-// key's sequence is one too.
-KeyDecoder::Step KeyDecoder::whole_character(size_t from, size_t *size)
+// emoji after a joiner), so that reading stops where the character is known to end. A key's
+// sequence is one too. Incomplete where that is not yet known.
+KeyDecoder::Parse KeyDecoder::whole_character(size_t from, const Context &context) const
 {
     if (bytes_[from] == ESC)
-        return whole_key(from, size);
-    uint32_t c;
-    size_t step_size;
-    Step step = code_point_at(from, &c, &step_size);
-    if (step == Step::Wait)
-        return step;
-    *size = step_size;
-    if (step != Step::Key || c == host::NO_CODE_POINT)
-        return Step::Skip;
+        return whole_key(from, context);
+    CodePoint point = code_point_at(from, context);
+    if (point.parse.kind != Parse::Kind::Key || point.c == host::NO_CODE_POINT)
+        return point.parse.kind == Parse::Kind::Incomplete ? point.parse : key_of(true, point.parse.length);
+    size_t length = point.parse.length;
     host::CharacterBreaks breaks;
-    breaks.take(c);
+    breaks.take(point.c);
     while (breaks.awaits_more()) {
-        step = code_point_at(from + *size, &c, &step_size);
-        if (step == Step::Wait)
-            return step;
-        if (step != Step::Key || c == host::NO_CODE_POINT || !breaks.joins(c))
-            return Step::Skip;
-        breaks.take(c);
-        *size += step_size;
+        point = code_point_at(from + length, context);
+        if (point.parse.kind == Parse::Kind::Incomplete)
+            return point.parse;
+        if (point.parse.kind != Parse::Kind::Key || point.c == host::NO_CODE_POINT || !breaks.joins(point.c))
+            break;
+        breaks.take(point.c);
+        length += point.parse.length;
     }
-    return Step::Skip;
+    return key_of(true, length);
 }
 
-// The code points waiting after an answer that extend it, while more of it is expected;
-// the first that does not starts the character that goes with the answer (as far as
-// whole_character knows it to go). `*at` moves past all that is taken.
-KeyDecoder::Step KeyDecoder::read_on(host::CharacterKeys &typed, size_t *at)
+// The code points from bytes_[at] that extend an answer, while more of it is expected; the
+// first that does not starts the character that goes with the answer (as far as
+// whole_character knows it to go). A Key parse whose length is where reading stops, counted
+// from the start of the bytes; Incomplete where more is due.
+KeyDecoder::Parse KeyDecoder::read_on(host::CharacterKeys &typed, size_t at, const Context &context) const
 {
     while (typed.answers() && typed.expects_more()) {
-        uint32_t c;
-        size_t size;
-        Step step = code_point_at(*at, &c, &size);
-        if (step == Step::Wait)
-            return step;
-        if (step != Step::Key)
-            break;  // nothing waiting, or a character cut short
-        if (c == host::NO_CODE_POINT || !typed.joins(c)) {
-            step = whole_character(*at, &size);
-            if (step == Step::Wait)
-                return step;
-            *at += size;
+        CodePoint point = code_point_at(at, context);
+        if (point.parse.kind == Parse::Kind::Incomplete)
+            return point.parse;
+        if (point.parse.kind != Parse::Kind::Key)
+            break;  // nothing waiting, and none coming
+        if (point.c == host::NO_CODE_POINT || !typed.joins(point.c)) {
+            Parse going = whole_character(at, context);
+            if (going.kind == Parse::Kind::Incomplete)
+                return going;
+            at += going.length;
             break;
         }
-        typed.add(c);
-        *at += size;
+        typed.add(point.c);
+        at += point.parse.length;
     }
-    return Step::Key;
+    return key_of(true, at);
 }
 
 // A character: its code points that make one, in the run's code page, or a key that
 // matches nothing. Bytes that make no character are such a key too: they still end a
 // wait for any key.
-KeyDecoder::Step KeyDecoder::text(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::text(size_t from, const Context &context, KeyEvent *key,
+                                   std::optional<host::CharacterKeys> *typed) const
 {
-    uint32_t c;
-    Step step = encoded_character(0, &c, used);
-    if (step == Step::Wait)
-        return step;
-    if (c == host::NO_CODE_POINT)
-        return no_character(key, used);
-    if (!characters_)
-        return typed_key(c, 0, key) ? Step::Key : Step::Skip;
-    host::CharacterKeys typed = *characters_;
-    typed.type(c);
-    size_t at = *used;
-    if (read_on(typed, &at) == Step::Wait)
-        return Step::Wait;
-    *used = at;
-    *characters_ = typed;
-    return keystroke(characters_->key(), key) ? Step::Key : Step::Skip;
+    CodePoint point = encoded_character(from);
+    if (point.parse.kind == Parse::Kind::Incomplete)
+        return point.parse;
+    if (point.c == host::NO_CODE_POINT)
+        return no_character(from, point.parse.length, context, key);
+    if (!context.characters)
+        return key_of(typed_key(point.c, 0, key), point.parse.length);
+    typed->emplace(*context.characters);
+    (*typed)->type(point.c);
+    Parse end = read_on(**typed, from + point.parse.length, context);
+    if (end.kind == Parse::Kind::Incomplete)
+        return end;
+    return key_of(keystroke((*typed)->key(), key), end.length - from, Parse::Typing::Typed);
 }
 
 // Bytes that make no character: a key that matches nothing, which ends a wait for any key.
 // The byte that showed a sequence broken is decoded afresh; but where the wait ends on this
 // key and that byte starts a sequence of its own, its sequence is finished and goes with it,
 // so that no stray continuation byte reaches the next reader.
-KeyDecoder::Step KeyDecoder::no_character(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::no_character(size_t from, size_t length, const Context &context, KeyEvent *key) const
 {
-    if (characters_) {
-        characters_->close();
-        if (characters_->any_key() && *used < bytes_.size() && bytes_[*used] >= 0xC0 && bytes_[*used] < 0xF8) {
-            uint32_t next;
-            size_t size;
-            if (encoded_character(*used, &next, &size) == Step::Wait)
-                return Step::Wait;
-            *used += size;
-        }
+    size_t after = from + length;
+    if (context.characters && context.characters->any_key() && after < bytes_.size() && bytes_[after] >= 0xC0 &&
+        bytes_[after] < 0xF8) {
+        CodePoint next = encoded_character(after);
+        if (next.parse.kind == Parse::Kind::Incomplete)
+            return next.parse;
+        length += next.parse.length;
     }
-    return unmatched_key(key) ? Step::Key : Step::Skip;
+    return key_of(unmatched_key(key), length, Parse::Typing::Closed);
 }
 
 // ESC and a character beyond ASCII: Alt with it, for which the BIOS buffers no key unless
 // the character has one of its own, as on the Windows console. The whole character goes
 // with it. Bytes that make no character leave the ESC alone, as Escape.
-KeyDecoder::Step KeyDecoder::alt_text(KeyEvent *key, size_t *used)
+KeyDecoder::Parse KeyDecoder::alt_text(size_t from, const Context &context, KeyEvent *key) const
 {
-    uint32_t c;
-    size_t size;
-    Step step = encoded_character(1, &c, &size);
-    if (step == Step::Wait)
-        return Step::Wait;
-    if (step == Step::Key && c != host::NO_CODE_POINT) {
-        if (characters_ && whole_character(1, &size) == Step::Wait)
-            return Step::Wait;
-        *used = 1 + size;
-        return typed_key(c, vpc::HELD_ALT, key) ? Step::Key : Step::Skip;
+    CodePoint point = encoded_character(from + 1);
+    if (point.parse.kind == Parse::Kind::Incomplete)
+        return point.parse;
+    if (point.c == host::NO_CODE_POINT)
+        return key_of(ascii_key(ESC, 0, key), 1);
+    size_t length = point.parse.length;
+    if (context.characters) {
+        Parse whole = whole_character(from + 1, context);
+        if (whole.kind == Parse::Kind::Incomplete)
+            return whole;
+        length = whole.length;
     }
-    *used = 1;
-    return ascii_key(ESC, 0, key) ? Step::Key : Step::Skip;
+    return key_of(typed_key(point.c, vpc::HELD_ALT, key), 1 + length);
 }
 
 bool KeyDecoder::typed_key(uint32_t c, uint8_t modifiers, KeyEvent *key) const

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "host/character_keys.h"
@@ -100,25 +101,62 @@ public:
     bool find_report();
 
 private:
-    enum class Step { Key, Skip, Wait };
-    Step decode(vpc::KeyEvent *key, size_t *used);
-    Step escape(vpc::KeyEvent *key, size_t *used);
-    Step control_sequence(vpc::KeyEvent *key, size_t *used);
-    Step linux_function_key(vpc::KeyEvent *key, size_t *used);
-    Step single_shift(vpc::KeyEvent *key, size_t *used);
-    Step text(vpc::KeyEvent *key, size_t *used);
-    Step alt_text(vpc::KeyEvent *key, size_t *used);
-    Step no_character(vpc::KeyEvent *key, size_t *used);
-    Step read_on(host::CharacterKeys &typed, size_t *at);
-    Step whole_character(size_t from, size_t *size);
-    Step whole_key(size_t from, size_t *size);
-    Step code_point_at(size_t at, uint32_t *c, size_t *size);
-    Step encoded_character(size_t from, uint32_t *c, size_t *size);
-    Step wait(Result need);
-    bool paused() const { return input_ == Input::Paused; }
+    // What a parse knows of what follows: whether bytes are on their way, which characters
+    // are typed (none: each code point a key, none read on), and whether a position report
+    // is expected.
+    struct Context {
+        Input input;
+        const host::CharacterKeys *characters;
+        bool reports;
+        bool paused() const { return input == Input::Paused; }
+    };
+    // What the bytes from a place on hold, as each parser answers: a key and the bytes it
+    // takes; bytes that make no key, to pass over; a position report; or a key not yet
+    // whole, with when the rest is due. A parser changes nothing: next() takes the bytes
+    // and makes the changes a key brings (to the characters typed, to the reports).
+    struct Parse {
+        enum class Kind : uint8_t { Key, NotAKey, Report, Incomplete };
+        enum class Typing : uint8_t {
+            Unchanged,
+            Typed,   // a character: the typing it leaves is in `typed`, as decode() gives it
+            Closed,  // another key: nothing typed after it joins a character before it
+        };
+        Kind kind;
+        size_t length = 0;
+        Result due = Result::Nothing;  // Incomplete: NeedsSequence, NeedsWaiting or NeedsContinuation
+        Typing typing = Typing::Unchanged;
+        unsigned row = 0, col = 0;  // Report: 0-based
+    };
+    static Parse key_of(bool is_key, size_t length, Parse::Typing typing = Parse::Typing::Unchanged)
+    {
+        return Parse{is_key ? Parse::Kind::Key : Parse::Kind::NotAKey, length, Result::Nothing, typing};
+    }
+    static Parse not_a_key(size_t length) { return Parse{Parse::Kind::NotAKey, length}; }
+    static Parse incomplete(Result due) { return Parse{Parse::Kind::Incomplete, 0, due}; }
+    // A code point and the bytes it takes, or why there is none yet.
+    struct CodePoint {
+        Parse parse;  // Key with the length; Incomplete; NotAKey with length 0: nothing waiting
+        uint32_t c = 0;
+    };
+
+    Parse decode(size_t from, const Context &context, vpc::KeyEvent *key,
+                 std::optional<host::CharacterKeys> *typed) const;
+    Parse escape(size_t from, const Context &context, vpc::KeyEvent *key) const;
+    Parse control_sequence(size_t from, const Context &context, vpc::KeyEvent *key) const;
+    Parse linux_function_key(size_t from, const Context &context, vpc::KeyEvent *key) const;
+    Parse single_shift(size_t from, const Context &context, vpc::KeyEvent *key) const;
+    Parse text(size_t from, const Context &context, vpc::KeyEvent *key,
+               std::optional<host::CharacterKeys> *typed) const;
+    Parse alt_text(size_t from, const Context &context, vpc::KeyEvent *key) const;
+    Parse no_character(size_t from, size_t length, const Context &context, vpc::KeyEvent *key) const;
+    Parse read_on(host::CharacterKeys &typed, size_t at, const Context &context) const;
+    Parse whole_character(size_t from, const Context &context) const;
+    Parse whole_key(size_t from, const Context &context) const;
+    CodePoint code_point_at(size_t at, const Context &context) const;
+    CodePoint encoded_character(size_t from) const;
     bool typed_key(uint32_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
     bool unmatched_key(vpc::KeyEvent *key) const;
-    Step table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key) const;
+    bool table_key(const std::string &plain, uint8_t modifiers, vpc::KeyEvent *key) const;
     bool keystroke(const vpc::KeyPress &press, vpc::KeyEvent *key) const;
     bool ascii_key(uint8_t c, uint8_t modifiers, vpc::KeyEvent *key) const;
     void take_report_from(const ControlSequence &sequence);
@@ -128,8 +166,6 @@ private:
     CharacterSet character_set_;
     const host::RunCodePage *code_page_ = nullptr;
     host::CharacterKeys *characters_ = nullptr;
-    Input input_ = Input::Coming;    // of the call being decoded
-    Result need_ = Result::Nothing;  // what a Wait step waits for
     unsigned reports_expected_ = 0;
     bool has_report_ = false;
     unsigned report_row_ = 0, report_col_ = 0;
