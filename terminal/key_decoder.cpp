@@ -334,7 +334,9 @@ KeyDecoder::Parse KeyDecoder::text(size_t from, const Context &context, KeyEvent
         return key_of(typed_key(point.c, 0, key), point.parse.length);
     typed->emplace(*context.characters);
     (*typed)->type(point.c);
-    Parse end = read_on(**typed, from + point.parse.length, context);
+    // In a one-byte set no character has more to it: nothing is read on.
+    Parse end = character_set_.is_utf8() ? read_on(**typed, from + point.parse.length, context)
+                                         : key_of(true, from + point.parse.length);
     if (end.kind == Parse::Kind::Incomplete)
         return end;
     return key_of(keystroke((*typed)->key(), key), end.length - from, Parse::Typing::Typed);

@@ -83,9 +83,13 @@ def input_typed_after_the_answer_reaches_the_next_reader_as_typed(molvex):
 def a_one_byte_terminal_sends_whole_characters(molvex):
     """In an ISO-8859-1 locale (xterm +u8) é comes as E9h alone, and the list is read in that
     set too: it answers, and nothing typed after it is taken to finish a UTF-8 sequence.
-    KOI8-R the same, with its н at CEh."""
+    KOI8-R the same, with its н at CEh. No character of such a set has more to it, so none
+    is read on, not even © or ™."""
     for locale, options, typed, code in (("de_DE.ISO-8859-1", r"x\xe9", b"\xe9bob\r", 2),
-                                         ("ru_RU.KOI8-R", r"\xc4\xce", b"\xcebob\r", 2)):
+                                         ("ru_RU.KOI8-R", r"\xc4\xce", b"\xcebob\r", 2),
+                                         # nothing extends a character there: © is not read on
+                                         ("de_DE.ISO-8859-1", r"\xa9x", b"\xa9bob\r", 1),
+                                         ("en_US.CP1252", r"\x99x", b"\x99bob\r", 1)):
         command = "LC_ALL=%s %s 5 5 $'%s'" % (locale, quoted(molvex), options)
         with PtySession(command + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)') as s:
             wait_until(s.takes_keys_raw, lambda: "molvex never took the terminal raw: %r" % s.output)
@@ -373,7 +377,7 @@ def state_of(pid):
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          a_one_byte_terminal_sends_whole_characters, a_character_typed_a_code_point_at_a_time_is_taken_whole,
-         a_character_split_by_a_slow_link_is_waited_for,          the_prompt_sends_no_position_query,
+         a_character_split_by_a_slow_link_is_waited_for, the_prompt_sends_no_position_query,
          a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,
