@@ -38,10 +38,10 @@ public:
 
     // Whether the character typed so far ends the prompt.
     bool answers() const;
-    // Whether an answer is worth reading on among what is already waiting: after an emoji
-    // or half a flag (a keyboard sends the skin tone, selectors, joiners and the flag's
-    // other half with it), or where the list holds a longer character that starts with it
-    // (a keycap after its digit, é after e).
+    // Whether an answer is worth reading on, among what is waiting and what comes within a
+    // moment: after an emoji or half a flag (a keyboard sends the skin tone, selectors,
+    // joiners and the flag's other half with it), or where the list holds a longer
+    // character that starts with it (a keycap after its digit, é after e).
     bool expects_more() const;
 
     // The key the character typed so far is: its own byte where the list holds it; else,

@@ -20,9 +20,11 @@ public:
     CharacterSet() = default;  // UTF-8
 
     // The set the environment names: the codeset of the first of LC_ALL, LC_CTYPE and LANG
-    // that is set and not empty, as the C library takes them. UTF-8 for the C and POSIX
-    // locales (modern terminals send it there too), for a locale that names no codeset, and
-    // for a set not built in: ISO-8859-1 and -15, CP1252, KOI8-R, KOI8-U and CP1251 are.
+    // that is set and not empty, in the C library's order. UTF-8 for the C and POSIX locales
+    // (modern terminals send it there too), for a set not built in, and for a locale that
+    // names no codeset, whose default the C library would find in locale files this
+    // program does not load: ISO-8859-1 and -15, CP1252, KOI8-R, KOI8-U and CP1251 are
+    // built in.
     static CharacterSet of_environment(char **environment);
     static CharacterSet of_locale(std::string_view locale);  // "de_DE.ISO-8859-1@euro"
     static CharacterSet named(std::string_view codeset);     // "ISO-8859-1", "koi8r"
