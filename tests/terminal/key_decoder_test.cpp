@@ -122,6 +122,101 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharactersTypedAhead, testing::Values(
     [](const testing::TestParamInfo<TypedAhead> &info) { return std::string(info.param.name); });
 // clang-format on
 
+// Bytes as they come in time: pieces, each after a gap, read as the terminal front end reads
+// them. A wait of `ms` for a byte sees the next piece only where its gap is within `ms`; a
+// wait that sees none lets that much of the gap pass. Each read waits as the prompt's
+// does, up to a second.
+struct TimedPrompt {
+    struct Piece {
+        int gap_ms;
+        std::string bytes;
+    };
+    explicit TimedPrompt(const char32_t *options, std::vector<Piece> pieces) : prompt(options), pieces(pieces) {}
+
+    bool take_byte(int ms)
+    {
+        while (!pieces.empty() && pieces[0].bytes.empty())
+            pieces.erase(pieces.begin());
+        if (pieces.empty())
+            return false;
+        if (pieces[0].gap_ms > ms) {
+            pieces[0].gap_ms -= ms;
+            return false;
+        }
+        pieces[0].gap_ms = 0;
+        prompt.decoder.feed((uint8_t)pieces[0].bytes[0]);
+        pieces[0].bytes.erase(0, 1);
+        return true;
+    }
+    // The position of the first key that the list holds, 0 for none, reading until no piece
+    // is left to come.
+    int answer()
+    {
+        for (int reads = 0; reads < 100; ++reads) {
+            if (prompt.decoder.empty() && !take_byte(1000)) {
+                if (pieces.empty())
+                    return 0;
+                continue;  // a second passed with nothing
+            }
+            vpc::KeyEvent key;
+            if (!prompt.decoder.read_one_key(&key, [this](int ms) { return take_byte(ms); }, 1000))
+                continue;
+            bool extended = key.character == 0 || key.character == 0xE0;
+            size_t at = prompt.listed.find((char)(extended ? key.scan : key.character));
+            if (key.pair() && at != std::string::npos)
+                return (int)at + 1;
+        }
+        return -1;  // no end: a fault
+    }
+    // What the next reader gets: the bytes not yet read.
+    std::string left() const
+    {
+        std::string rest;
+        for (const Piece &piece : pieces)
+            rest += piece.bytes;
+        return rest;
+    }
+
+    Prompt prompt;
+    std::vector<Piece> pieces;
+};
+
+struct TimedCase {
+    const char *name;
+    const char32_t *options;
+    std::vector<TimedPrompt::Piece> pieces;
+    int position;
+    const char *left;  // what the next reader gets
+};
+
+class BytesInTime : public testing::TestWithParam<TimedCase> {};
+
+TEST_P(BytesInTime, AnswerAndLeaveTheRestAsTyped)
+{
+    TimedPrompt timed(GetParam().options, GetParam().pieces);
+    EXPECT_EQ(timed.answer(), GetParam().position);
+    EXPECT_EQ(timed.left(), GetParam().left);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Gaps, BytesInTime, testing::Values(
+    // An emoji picker types a code point at a time, some 12 ms apart: an answer that may go
+    // on waits 50 ms for what extends it.
+    TimedCase{"ASkinToneOnlyAnExactMatchTells", U"\U0001F44E\U0001F3FD\U0001F44E\U0001F3FF", {{0, "\xf0\x9f\x91\x8e"}, {12, "\xf0\x9f\x8f\xbf"}, {300, "bob"}}, 2, "bob"},
+    TimedCase{"ASelectorAfterASymbol", U"\u2764\u2764\uFE0F", {{0, "\xe2\x9d\xa4"}, {12, "\xef\xb8\x8f"}, {300, "bob"}}, 2, "bob"},
+    TimedCase{"ASkinToneOnAPlainEmoji", U"\U0001F44D\U0001F44E", {{0, "\xf0\x9f\x91\x8e"}, {12, "\xf0\x9f\x8f\xbd"}, {300, "bob"}}, 2, "bob"},
+    // Later than that moment, what comes is the next reader's.
+    TimedCase{"AnAccentLaterThanTheMoment", U"e\u00E9", {{0, "e"}, {100, "\xcc\x81"}}, 1, "\xcc\x81"},
+    // A started UTF-8 sequence waits for its other bytes however late they come.
+    TimedCase{"ALetterSplitByASlowLink", U"x\u00E9", {{0, "\xc3"}, {500, "\xa9"}, {300, "bob"}}, 2, "bob"},
+    TimedCase{"AnIdeographSplitByASlowLink", U"\u65E5\u672C", {{0, "\xe6\x97"}, {900, "\xa5"}}, 1, ""},
+    TimedCase{"AnAccentSplitByASlowLink", U"e\u00E9", {{0, "e\xcc"}, {100, "\x81"}, {300, "bob"}}, 2, "bob"},
+    // The rest of an escape sequence comes within 30 ms, or the ESC was Escape.
+    TimedCase{"AnArrowInTime", U"H", {{0, "\x1b"}, {10, "[A"}}, 1, ""},
+    TimedCase{"EscapeThenBracketAndA", U"\x1b", {{0, "\x1b"}, {40, "[A"}}, 1, "[A"}),
+    [](const testing::TestParamInfo<TimedCase> &info) { return std::string(info.param.name); });
+// clang-format on
+
 // A character is cut after its 32nd code point: pasted selectors beyond it are no part of
 // the answer, and reading stops there (the one after is taken with the answer).
 TEST(CharactersTypedAhead, AVeryLongCharacterIsCut)
