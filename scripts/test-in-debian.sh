@@ -28,14 +28,19 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
+scripts/install-deps.sh debootstrap
 # The archive this machine's apt is configured with: Debian's main one, not the security
-# archive (labelled Debian-Security).
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' 'Identifier: Packages' | sort -u | head -n 1)
+# archive (labelled Debian-Security). The label comes from the archive's Release file, which
+# a machine whose lists were never fetched does not have yet.
+debian_archive() {
+    apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' 'Identifier: Packages' | sort -u | head -n 1
+}
+mirror=$(debian_archive)
+[ -n "$mirror" ] || { apt-get update -qq && mirror=$(debian_archive); }
 if [ -z "$mirror" ]; then
     echo "$0: this machine's apt names no Debian archive (apt-get indextargets)" >&2
     exit 1
 fi
-scripts/install-deps.sh debootstrap
 script=()
 [ -e "/usr/share/debootstrap/scripts/$suite" ] || script=(/usr/share/debootstrap/scripts/sid)
 
