@@ -86,7 +86,7 @@ finish() {
     trap - EXIT INT TERM HUP
     [ -z "$namespace" ] || { kill -KILL "$namespace" 2>/dev/null; wait "$namespace" 2>/dev/null || true; }
     if [ -s "$timings" ]; then
-        echo "== the $suite root, each step's time:"
+        echo "== in the $suite root:"
         sed 's/^/   /' "$timings"
     fi
     rm -f "$timings" "$root.debootstrap.log"
@@ -186,7 +186,13 @@ in_root() {
     done
     run() { chroot "$root" /usr/bin/env -i "${environment[@]}" sh -c 'cd /srv/molvex && exec "$@"' sh "$@"; }
     timed install run scripts/install-deps.sh
-    timed "the test command" run scripts/test.sh
+    local status=0
+    timed "the test command" run scripts/test.sh || status=$?
+    # That release's MOLVEX.COM and MOLVEX.EXE, as far as the build went, in the summary.
+    run sh -c '[ ! -e build/MOLVEX.COM ] || echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM)"
+        [ ! -e build/windows/MOLVEX.EXE ] || echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"' \
+        >>"$timings" || true
+    return $status
 }
 
 echo "== scripts/test.sh at $revision in the $suite root"
