@@ -28,14 +28,19 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
+scripts/install-deps.sh debootstrap
 # The archive this machine's apt is configured with: Debian's main one, not the security
-# archive (labelled Debian-Security).
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' 'Identifier: Packages' | sort -u | head -n 1)
+# archive (labelled Debian-Security). The label comes from the archive's Release file, which
+# a machine whose lists were never fetched does not have yet.
+debian_archive() {
+    apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' 'Identifier: Packages' | sort -u | head -n 1
+}
+mirror=$(debian_archive)
+[ -n "$mirror" ] || { apt-get update -qq && mirror=$(debian_archive); }
 if [ -z "$mirror" ]; then
     echo "$0: this machine's apt names no Debian archive (apt-get indextargets)" >&2
     exit 1
 fi
-scripts/install-deps.sh debootstrap
 script=()
 [ -e "/usr/share/debootstrap/scripts/$suite" ] || script=(/usr/share/debootstrap/scripts/sid)
 
@@ -81,7 +86,7 @@ finish() {
     trap - EXIT INT TERM HUP
     [ -z "$namespace" ] || { kill -KILL "$namespace" 2>/dev/null; wait "$namespace" 2>/dev/null || true; }
     if [ -s "$timings" ]; then
-        echo "== the $suite root, each step's time:"
+        echo "== in the $suite root:"
         sed 's/^/   /' "$timings"
     fi
     rm -f "$timings" "$root.debootstrap.log"
@@ -181,7 +186,13 @@ in_root() {
     done
     run() { chroot "$root" /usr/bin/env -i "${environment[@]}" sh -c 'cd /srv/molvex && exec "$@"' sh "$@"; }
     timed install run scripts/install-deps.sh
-    timed "the test command" run scripts/test.sh
+    local status=0
+    timed "the test command" run scripts/test.sh || status=$?
+    # That release's MOLVEX.COM and MOLVEX.EXE, as far as the build went, in the summary.
+    run sh -c '[ ! -e build/MOLVEX.COM ] || echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM)"
+        [ ! -e build/windows/MOLVEX.EXE ] || echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"' \
+        >>"$timings" || true
+    return $status
 }
 
 echo "== scripts/test.sh at $revision in the $suite root"

@@ -100,8 +100,13 @@ bool Win32Console::enter_raw(bool ctrl_c_listed, std::string *error)
     ctrl_c_is_a_key = ctrl_c_listed;
     GetConsoleMode(input_, &saved_input_mode);
     SetConsoleCtrlHandler(on_control_event, TRUE);
-    DWORD mode = saved_input_mode & ~(DWORD)(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT |
-                                             ENABLE_MOUSE_INPUT | ENABLE_WINDOW_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
+    // Ctrl+C not listed stays the console's (processed input): its event reaches every
+    // program on the console, the batch file's cmd with it, and the handler above puts the
+    // modes back and ends this one. Some consoles (wine's on a terminal, as Debian 13 has it)
+    // hand a program with processed input off nothing at all for Ctrl+C.
+    DWORD processed = ctrl_c_listed ? ENABLE_PROCESSED_INPUT : 0;
+    DWORD mode = saved_input_mode & ~(DWORD)(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | processed | ENABLE_MOUSE_INPUT |
+                                             ENABLE_WINDOW_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
     InterlockedExchange(&raw, 1);
     if (!set_input_mode(input_, mode)) {
         InterlockedExchange(&raw, 0);

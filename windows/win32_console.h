@@ -16,9 +16,9 @@ public:
     // Opens CONIN$ and CONOUT$. False, with a message, when there is no console input.
     bool open(std::string *error);
 
-    // Keys one at a time, without echo, and Ctrl+C as a key record; a control handler puts
-    // the modes back on Ctrl+C, Ctrl+Break, close, logoff and shutdown. `ctrl_c_listed`:
-    // the prompt takes Ctrl+C as its key 03h.
+    // Keys one at a time, without echo; a control handler puts the modes back on Ctrl+C,
+    // Ctrl+Break, close, logoff and shutdown. `ctrl_c_listed`: the prompt takes Ctrl+C as its
+    // key 03h, a key record; not listed, Ctrl+C is the console's own event.
     bool enter_raw(bool ctrl_c_listed, std::string *error);
     void restore();
 

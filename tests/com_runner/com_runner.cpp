@@ -182,3 +182,13 @@ ComRun run_com(VirtualPc &pc, const std::vector<uint8_t> &image, const ComOption
 }
 
 }  // namespace vpc
+
+// Unicorn 2.1 keeps 32 bytes of each region uc_mem_map_ptr maps past uc_close, which run_com
+// calls on every way out. LeakSanitizer cannot unwind the allocation past the library, whose
+// code has no frame pointers, so the library is named whole; the tests' own leaks still show.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libunicorn.so\n";
+}
+#endif

@@ -31,9 +31,15 @@ def prefix_for(exe):
     return prefix
 
 
+# Headless: no X display (DISPLAY unset), and no Wayland driver either, which wine since its
+# version 9 loads when the first program starts a wineserver, and which, finding no
+# XDG_RUNTIME_DIR, writes an error line on the console the test reads.
+NO_WAYLAND = "winewayland.drv=d"
+
+
 def wine_env(prefix):
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    env.update(WINEPREFIX=prefix, WINEDEBUG="-all")
+    env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES=NO_WAYLAND)
     return env
 
 
@@ -42,7 +48,8 @@ def wine_command(exe, arguments, locale=None):
     OEM code page: the console's first one, and the one wine's cmd reads a batch file in."""
     prefix = prefix_for(exe)
     setting = " LC_ALL=" + locale if locale else ""
-    return "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all wine %s" % (setting, shlex.quote(prefix), arguments)
+    return "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all WINEDLLOVERRIDES=%s wine %s" % (
+        setting, shlex.quote(prefix), NO_WAYLAND, arguments)
 
 
 def table_case(case):
