@@ -23,11 +23,16 @@ START_SECONDS = 25  # wine starts its server and console for each run, slower on
 
 
 def prefix_for(exe):
-    """A private wine prefix beside MOLVEX.EXE in the build tree, made once."""
+    """A private wine prefix beside MOLVEX.EXE in the build tree, made once, with no wine
+    server running in it. Debian's wine has its server end as soon as its last program has,
+    and a program started in that moment (by the next case, on a loaded machine) was
+    refused ("wine client error:104"): each start waits until the server before it is gone."""
     prefix = os.path.join(os.path.dirname(os.path.abspath(exe)), "wineprefix")
+    quiet = dict(env=wine_env(prefix), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.DEVNULL)
     if not os.path.exists(os.path.join(prefix, "system.reg")):
-        subprocess.run(["wineboot", "-i"], env=wine_env(prefix), check=True, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        subprocess.run(["wineboot", "-i"], check=True, timeout=120, **quiet)
+    subprocess.run(["wineserver", "-w"], check=True, timeout=60, **quiet)
     return prefix
 
 
