@@ -164,6 +164,7 @@ def the_usage_text_scrolls_a_tall_terminal(molvex):
         term = Terminal(fill + shlex.quote(molvex) + " 1 2; c=$?; echo shell-next; (exit $c)", rows, columns)
         try:
             assert term.screen_shows(USAGE), (rows, term.screen()[-10:])
+            assert term.takes_keys_raw(), (rows, "the usage text shown, the terminal still echoes keys")
             term.keys("x")
             code, restored = term.wait()
             assert (code, restored) == (255, True), (rows, code, restored)

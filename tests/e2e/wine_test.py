@@ -136,6 +136,7 @@ def the_usage_text_scrolls_a_tall_console(exe):
         term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c TALL.BAT")), rows, columns)
         try:
             assert term.screen_shows(USAGE, seconds=START_SECONDS), (rows, term.screen()[-10:])
+            assert term.takes_keys_raw(), (rows, "the usage text shown, the terminal still echoes keys")
             term.keys("x")
             code, restored = term.wait(seconds=START_SECONDS)
             assert (code, restored) == (255, True), (rows, code, restored)  # MOLVEX's, which ECHO keeps
