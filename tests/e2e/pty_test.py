@@ -155,7 +155,7 @@ def the_prompt_sends_no_position_query(molvex):
 def a_late_answer_is_no_key_and_never_reaches_the_shell(molvex):
     with PtySession(then_read(quoted(molvex, "1", "2"), "left")) as s:
         pid = started(s, molvex, "1", "2")
-        s.pump(0.45)  # past the 300 ms the answer is waited for
+        s.until("Molvex 10 20 123456")  # written once the answer's time is past
         assert s.queries_seen == 1, s.output
         s.type(REPORT)
         s.pump(0.5)

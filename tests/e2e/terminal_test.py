@@ -167,6 +167,7 @@ def the_usage_text_scrolls_a_tall_terminal(molvex):
         term = Terminal(fill + shlex.quote(molvex) + " 1 2; c=$?; echo shell-next; (exit $c)", rows, columns)
         try:
             assert term.screen_shows(USAGE), (rows, term.screen()[-10:])
+            assert term.takes_keys_raw(), (rows, "the usage text shown, the terminal still echoes keys")
             term.keys("x")
             code, restored = term.wait()
             assert (code, restored) == (255, True), (rows, code, restored)
@@ -211,6 +212,7 @@ def stopped_and_continued_like_a_full_screen_program(molvex):
             term.keys("fg", literal=True, pause=0.1)
             term.keys("Enter")
             assert term.cursor_reaches((5, 5)), (how, "not parked again after fg: %s" % (term.cursor(),))
+            assert term.takes_keys_raw(), (how, "not raw again after fg")
             term.keys("x")  # in cooked mode this would echo
             assert term.cursor() == (5, 5), (how, "echoed after fg", term.screen()[5])
             term.keys("y")
@@ -225,8 +227,8 @@ def a_resize_keeps_the_cursor_parked(molvex):
     try:
         assert term.cursor_reaches((5, 10)), "molvex is not waiting"
         term.tmux("resize-window", "-t", "t", "-x", "60", "-y", "20")
-        time.sleep(0.3)
-        assert term.cursor_reaches((5, 10), seconds=2), "cursor after the resize: %s" % (term.cursor(),)
+        assert term.size_reaches((20, 60)), "the window not resized: %s" % (term.size(),)
+        assert term.cursor_reaches((5, 10)), "cursor after the resize: %s" % (term.cursor(),)
         term.keys("y")
         code, restored = term.wait()
         assert (code, restored) == (1, True), (code, restored)

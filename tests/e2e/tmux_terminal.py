@@ -51,6 +51,19 @@ class Terminal:
             time.sleep(0.05)
         return True
 
+    def size(self):
+        rows, columns = self.tmux("display", "-p", "-t", "t", "#{pane_height} #{pane_width}").split()
+        return int(rows), int(columns)
+
+    def size_reaches(self, size, seconds=5):
+        """Whether the pane is `size` (rows, columns) within `seconds`."""
+        deadline = time.monotonic() + seconds
+        while self.size() != size:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
     def screen_shows(self, text, seconds=5):
         deadline = time.monotonic() + seconds
         while not any(text in line for line in self.screen()):

@@ -23,11 +23,16 @@ START_SECONDS = 25  # wine starts its server and console for each run, slower on
 
 
 def prefix_for(exe):
-    """A private wine prefix beside MOLVEX.EXE in the build tree, made once."""
+    """A private wine prefix beside MOLVEX.EXE in the build tree, made once, with no wine
+    server running in it. Debian's wine has its server end as soon as its last program has,
+    and a program started in that moment (by the next case, on a loaded machine) was
+    refused ("wine client error:104"): each start waits until the server before it is gone."""
     prefix = os.path.join(os.path.dirname(os.path.abspath(exe)), "wineprefix")
+    quiet = dict(env=wine_env(prefix), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.DEVNULL)
     if not os.path.exists(os.path.join(prefix, "system.reg")):
-        subprocess.run(["wineboot", "-i"], env=wine_env(prefix), check=True, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        subprocess.run(["wineboot", "-i"], check=True, timeout=120, **quiet)
+    subprocess.run(["wineserver", "-w"], check=True, timeout=60, **quiet)
     return prefix
 
 
@@ -138,6 +143,7 @@ def the_usage_text_scrolls_a_tall_console(exe):
         term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c TALL.BAT")), rows, columns)
         try:
             assert term.screen_shows(USAGE, seconds=START_SECONDS), (rows, term.screen()[-10:])
+            assert term.takes_keys_raw(), (rows, "the usage text shown, the terminal still echoes keys")
             term.keys("x")
             code, restored = term.wait(seconds=START_SECONDS)
             assert (code, restored) == (255, True), (rows, code, restored)  # MOLVEX's, which ECHO keeps
