@@ -9,7 +9,9 @@
 //
 // Settings 08h types characters of several code points instead (type_characters below):
 // a count byte, that many pairs of bytes each a listed character, then pairs each a
-// character typed, all in one burst.
+// character typed, all in one burst; with 08h in the count byte, triples instead, the third
+// byte a gap in time before the character (2 ms a unit in its low six bits), or before each
+// of its code points with 40h, as an emoji picker types them.
 //
 // The input is a byte of settings (01h NL is Enter; 02h a list follows; 04h chunks are
 // characters, not bytes; 08h characters of several code points), a list if asked for (a count byte, then that many
@@ -159,18 +161,37 @@ std::u32string character_from(uint8_t a, uint8_t b)
     return c;
 }
 
-// As the terminal front end reads a key: a byte, then more only while the decoder asks.
-bool read_key(term::KeyDecoder &decoder, const std::string &typed, size_t *read, vpc::KeyEvent *key)
-{
-    auto take_byte = [&]() {
-        if (*read == typed.size())
+// Bytes typed with gaps before some of them, and a clock: a wait of `ms` for a byte sees the
+// next one only where the gap before it is within `ms`, and lets that much of it pass.
+struct TimedBytes {
+    std::string bytes;
+    std::vector<int> gaps_ms;  // before each byte
+    size_t read = 0;
+
+    bool take_byte(term::KeyDecoder &decoder, int ms)
+    {
+        if (read == bytes.size())
             return false;
-        decoder.feed((uint8_t)typed[(*read)++]);
+        if (gaps_ms[read] > ms) {
+            gaps_ms[read] -= ms;
+            return false;
+        }
+        decoder.feed((uint8_t)bytes[read++]);
         return true;
-    };
-    if (decoder.empty() && !take_byte())
-        return false;
-    return decoder.read_one_key(key, [&](int) { return take_byte(); });
+    }
+};
+
+// As the terminal front end reads a key: a byte, then more only while the decoder asks, each
+// read waiting up to a second as the prompt's does.
+bool read_key(term::KeyDecoder &decoder, TimedBytes &typed, vpc::KeyEvent *key)
+{
+    while (decoder.empty() && !typed.take_byte(decoder, 1000))
+        if (typed.read == typed.bytes.size())
+            return false;
+    for (int reads = 0; reads < 64; ++reads)
+        if (decoder.read_one_key(key, [&](int ms) { return typed.take_byte(decoder, ms); }, 1000))
+            return true;
+    return false;
 }
 
 // The bytes of the first code points of a character that go with an answer read on: the
@@ -186,19 +207,19 @@ size_t taken_with_an_answer(const std::u32string &character)
     return bytes.size();
 }
 
-// Characters typed in one burst against a list of such characters, read until the answer.
-// Where the answer read on, what it took ends where a character ends, or takes of the
-// character after it no more than is known to belong to it. Elsewhere what it took ends
-// with the answer itself, and the rest is the next reader's.
+// Characters typed against a list of such characters, read until the answer, in one burst
+// or with gaps. Where the answer read on, what it took ends where a character ends, takes
+// of the character after it no more than is known to belong to it, or stops before a gap
+// longer than the moment an answer waits for more. Elsewhere what it took ends with the
+// answer itself, and the rest is the next reader's.
 void type_characters(const uint8_t *data, size_t size)
 {
     size_t count = size ? data[0] % 8 : 0, at = 1;
+    bool with_gaps = size && (data[0] & 8);
+    size_t step = with_gaps ? 3 : 2;
     std::u32string options;
     for (; count && at + 1 < size; --count, at += 2)
         options += character_from(data[at], data[at + 1]);
-    std::u32string typed_points;
-    for (; at + 1 < size; at += 2)
-        typed_points += character_from(data[at], data[at + 1]);
     host::CodePage437 base;
     std::u32string line = U" 1 1 " + options;
     if (host::tail_characters(line).size() > 126)
@@ -210,18 +231,41 @@ void type_characters(const uint8_t *data, size_t size)
     term::KeyDecoder decoder;
     decoder.set_code_page(&code_page);
     decoder.set_characters(&characters);
-    std::string typed;
-    std::vector<size_t> boundaries = {0};  // where each typed character ends, in bytes
-    std::vector<size_t> partly = {0};      // where what an answer may take of each ends
-    for (const std::u32string &c : host::split_characters(typed_points)) {
-        partly.push_back(typed.size() + taken_with_an_answer(c));
-        for (char32_t point : c)
-            host::append_utf8(typed, point);
-        boundaries.push_back(typed.size());
+    // The code points typed, each with the gap before it.
+    std::u32string points;
+    std::vector<int> point_gaps;
+    for (; at + step - 1 < size; at += step) {
+        std::u32string c = character_from(data[at], data[at + 1]);
+        uint8_t gap = with_gaps ? data[at + 2] : 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            point_gaps.push_back(i == 0 || (gap & 0x40) ? (gap & 0x3F) * 2 : 0);
+        points += c;
     }
-    size_t read = 0;
+    TimedBytes typed;
+    std::vector<size_t> allowed = {0};  // where what an answer read on may end, in bytes
+    size_t index = 0;
+    for (const std::u32string &c : host::split_characters(points)) {
+        allowed.push_back(typed.bytes.size() + taken_with_an_answer(c));
+        for (char32_t point : c) {
+            if (point_gaps[index] > term::KeyDecoder::CHARACTER_WAIT_MS)
+                allowed.push_back(typed.bytes.size());  // reading on stops before a longer gap
+            size_t first = typed.bytes.size();
+            host::append_utf8(typed.bytes, point);
+            typed.gaps_ms.resize(typed.bytes.size(), 0);
+            typed.gaps_ms[first] = point_gaps[index++];
+        }
+        allowed.push_back(typed.bytes.size());
+    }
+    const std::vector<int> gaps_ms = typed.gaps_ms;
     vpc::KeyEvent key;
-    while (read_key(decoder, typed, &read, &key)) {
+    for (;;) {
+        // Within a read, after its first byte, a code point came only after a gap the
+        // decoder waits for: a sequence's rest, or more of a character in its moment.
+        size_t before = typed.read + (decoder.empty() ? 1 : 0);
+        if (!read_key(decoder, typed, &key))
+            break;
+        for (size_t p = before; p < typed.read; ++p)
+            require(gaps_ms[p] <= term::KeyDecoder::CHARACTER_WAIT_MS);
         bool answers = listed.empty() || (key.character && listed.find((char)key.character) != std::string::npos);
         if (!answers)
             continue;
@@ -229,10 +273,10 @@ void type_characters(const uint8_t *data, size_t size)
         for (char32_t point : characters.typed())
             host::append_utf8(answer, point);
         bool where_allowed = false;
-        for (size_t i = 0; i < boundaries.size(); ++i)
-            where_allowed = where_allowed || boundaries[i] == read || partly[i] == read;
+        for (size_t end : allowed)
+            where_allowed = where_allowed || end == typed.read;
         bool ends_with_answer =
-            read >= answer.size() && typed.compare(read - answer.size(), answer.size(), answer) == 0;
+            typed.read >= answer.size() && typed.bytes.compare(typed.read - answer.size(), answer.size(), answer) == 0;
         require(characters.expects_more() ? where_allowed : ends_with_answer);
         return;
     }
