@@ -19,6 +19,11 @@
 
 namespace host {
 
+// An answer that may go on (an emoji, half a flag, a letter the list holds with an accent)
+// waits this long for a code point that extends it, natively and on Windows alike: an emoji
+// picker types a character a code point at a time, some 12 ms apart.
+const int CHARACTER_WAIT_MS = 50;
+
 class CharacterKeys {
 public:
     // `listed`: the option list's bytes in the run's code page; `any_key`: the prompt ends

@@ -45,10 +45,8 @@ public:
 
     // After an ESC, the rest of a key's sequence comes within this time or not at all.
     static constexpr int SEQUENCE_WAIT_MS = 30;
-    // An answer that may go on (an emoji, half a flag, a letter the list holds with an
-    // accent) waits this long for a code point that extends it: an emoji picker types a
-    // character a code point at a time, some 12 ms apart.
-    static constexpr int CHARACTER_WAIT_MS = 50;
+    // More of an answer that may go on is waited for this long (host/character_keys.h).
+    static constexpr int CHARACTER_WAIT_MS = host::CHARACTER_WAIT_MS;
 
     // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that
     // comes within the time (0: one already waiting), fed to this decoder, and whether one

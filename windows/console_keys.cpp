@@ -31,10 +31,26 @@ public:
         ReadConsoleInputW(input_, records_, (DWORD)count, &read);
         seen_ = 0;
     }
+    // The console's input handle is signalled while any record waits, those looked at
+    // included: their count is watched instead, a few milliseconds apart. Each call spends
+    // some of the moment, so that records that never make a character end it too.
+    bool await_more(int *moment_ms) override
+    {
+        DWORD before = 0, count = 0;
+        GetNumberOfConsoleInputEvents(input_, &before);
+        while (*moment_ms > 0) {
+            Sleep(POLL_MS);
+            *moment_ms -= POLL_MS;
+            if (GetNumberOfConsoleInputEvents(input_, &count) && count > before)
+                return true;
+        }
+        return false;
+    }
 
 private:
     // A character's records come together: a few dozen hold any one a keyboard sends.
     static constexpr size_t MOST = 64;
+    static constexpr int POLL_MS = 5;
 
     bool peek(size_t wanted)
     {

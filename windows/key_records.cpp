@@ -98,10 +98,15 @@ char16_t typed_unit(const KeyRecord &r)
     return r.character;
 }
 
-// The next code point queued from `*index` on, passing over released keys and records of
-// other kinds; *index moves past the records it takes. False at the first keystroke that
-// types no character (it ends the character) or past the last queued record.
-bool next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
+// What the records queued from `*index` on begin with, passing over released keys and
+// records of other kinds; *index moves past the records it takes.
+enum class Queued {
+    CodePoint,  // *c
+    Keystroke,  // a keystroke that types no character: it ends the character
+    Nothing,    // none queued yet
+};
+
+Queued next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
 {
     host::Utf16Joiner joiner;
     KeyRecord r;
@@ -109,27 +114,40 @@ bool next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
         char16_t unit = typed_unit(r);
         if (!unit) {
             if (r.key_down)
-                return false;
+                return Queued::Keystroke;
             continue;
         }
         uint32_t characters[2];
         size_t count = joiner.take(unit, characters);
         if (count) {
             *c = characters[count - 1];
-            return true;
+            return Queued::CodePoint;
         }
     }
-    return false;
+    return Queued::Nothing;
 }
 
-// Takes the code points queued that extend the character typed, and nothing else.
+// Takes the code points queued that extend the character typed, and nothing else. Where the
+// character answers and may go on, and nothing is queued after it, what comes within the
+// moment is looked at too: an emoji picker's next code point.
 void take_queued_extenders(host::CharacterKeys &characters, QueuedRecords &queued)
 {
     size_t taken = 0, index = 0;
-    uint32_t c;
-    while (next_queued_code_point(queued, &index, &c) && c != host::NO_CODE_POINT && characters.joins(c)) {
+    int moment_ms = host::CHARACTER_WAIT_MS;  // what is left of it since the last code point taken
+    for (;;) {
+        uint32_t c;
+        size_t start = index;
+        Queued next = next_queued_code_point(queued, &index, &c);
+        if (next == Queued::Nothing && characters.answers() && characters.expects_more() &&
+            queued.await_more(&moment_ms)) {
+            index = start;  // looked at again, with what came
+            continue;
+        }
+        if (next != Queued::CodePoint || c == host::NO_CODE_POINT || !characters.joins(c))
+            break;
         characters.add(c);
         taken = index;
+        moment_ms = host::CHARACTER_WAIT_MS;
     }
     if (taken)
         queued.take(taken);

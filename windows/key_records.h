@@ -90,6 +90,9 @@ public:
     virtual bool look(size_t index, KeyRecord *record) = 0;
     // Takes the first `count` of them.
     virtual void take(size_t count) = 0;
+    // Waits for more records to be queued, within what is left of the moment `*moment_ms`,
+    // which it spends: true when more came, so that an answer that may go on gets its moment.
+    virtual bool await_more(int *moment_ms) = 0;
 };
 
 // The key a record stands for, its character made a key by `characters` (with each code

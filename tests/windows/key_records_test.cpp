@@ -105,9 +105,18 @@ TEST(WindowsConsoleRecords, ACharacterOfTwoUnitsIsOneKey)
 
 // Records queued after the one read, as the console holds them: looked at, and taken only
 // when the mapping says so.
+// Records that come later wait in `later`, each batch after its gap: a wait within the moment
+// queues the next batch whose gap it covers.
 class Queue : public win::QueuedRecords {
 public:
-    explicit Queue(std::vector<KeyRecord> records) : records(std::move(records)) {}
+    struct Later {
+        int gap_ms;
+        std::vector<KeyRecord> records;
+    };
+    explicit Queue(std::vector<KeyRecord> records, std::vector<Later> later = {})
+        : records(std::move(records)), later(std::move(later))
+    {
+    }
     bool look(size_t index, KeyRecord *record) override
     {
         if (index >= records.size())
@@ -116,8 +125,22 @@ public:
         return true;
     }
     void take(size_t count) override { records.erase(records.begin(), records.begin() + (long)count); }
+    bool await_more(int *moment_ms) override
+    {
+        if (later.empty() || later[0].gap_ms > *moment_ms) {
+            if (!later.empty())
+                later[0].gap_ms -= *moment_ms;
+            *moment_ms = 0;
+            return false;
+        }
+        *moment_ms -= later[0].gap_ms;
+        records.insert(records.end(), later[0].records.begin(), later[0].records.end());
+        later.erase(later.begin());
+        return true;
+    }
 
     std::vector<KeyRecord> records;
+    std::vector<Later> later;
 };
 
 // A character as its key records: each UTF-16 unit pressed and let go.
@@ -175,5 +198,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, QueuedCharacters, testing::Values(
     QueuedCase{"AMarkAfterAnAnswerIsPartOfIt", U"a", u"a\u0301", 0, 1}),
     [](const testing::TestParamInfo<QueuedCase> &info) { return std::string(info.param.name); });
 // clang-format on
+
+// Code points that come a moment after the record read, as an emoji picker types them some
+// 12 ms apart: an answer that may go on waits 50 ms for them, and takes them where they
+// extend it. Later than that, they stay queued.
+TEST(QueuedCharacters, ThatComeWithinTheMomentAreTaken)
+{
+    struct Case {
+        const char *name;
+        const char32_t *options;
+        const char16_t *first, *later;
+        int gap_ms;
+        int position;
+        size_t left;
+    };
+    for (Case c : {Case{"an exact skin tone", U"\U0001F44E\U0001F3FD\U0001F44E\U0001F3FF", u"\U0001F44E", u"\U0001F3FF",
+                        12, 2, 1},
+                   Case{"a selector", U"\u2764\u2764\uFE0F", u"\u2764", u"\uFE0F", 12, 2, 1},
+                   Case{"a skin tone too late", U"\U0001F44D\U0001F44E", u"\U0001F44E", u"\U0001F3FD", 80, 2, 5},
+                   Case{"an accent", U"e\u00E9", u"e", u"\u0301", 30, 2, 1}}) {
+        host::CodePage437 base;
+        std::u32string line = std::u32string(U" 5 5 ") + c.options;
+        host::RunCodePage code_page(base, line);
+        std::string listed;
+        ASSERT_TRUE(code_page.bytes_of(c.options, &listed));
+        host::CharacterKeys characters(code_page, listed, false);
+        host::Utf16Joiner joiner;
+        Queue queue(typed(c.first), {{c.gap_ms, typed(c.later)}});
+        vpc::KeyEvent keystroke;
+        bool found = false;
+        while (!found && !queue.records.empty()) {
+            KeyRecord first = queue.records.front();
+            queue.take(1);
+            found = win::keystroke_of(first, characters, joiner, &queue, &keystroke);
+        }
+        ASSERT_TRUE(found) << c.name;
+        size_t at = listed.find((char)keystroke.character);
+        EXPECT_EQ(at == std::string::npos ? 0 : (int)at + 1, c.position) << c.name;
+        EXPECT_EQ(queue.records.size() + (queue.later.empty() ? 0 : queue.later[0].records.size()), c.left) << c.name;
+    }
+}
 
 }  // namespace
