@@ -46,6 +46,10 @@ options=(
     -o Dir::Etc::Preferences=/nonexistent -o Dir::Etc::PreferencesParts=/nonexistent
     -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Dir::State::Status=/dev/null
     -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)" -o Acquire::Languages=none
+    # The lists are still checked against the archive's keys; only their freshness is not:
+    # an exact version is fetched, and its files' headers are checked after, so lists past
+    # their Valid-Until date (a mirror that is not kept up to date) serve as well.
+    -o Acquire::Check-Valid-Until=false
     -qq
 )
 apt-get "${options[@]}" update >"$apt/update.log" 2>&1 \
