@@ -89,7 +89,9 @@ def a_one_byte_terminal_sends_whole_characters(molvex):
                                          ("ru_RU.KOI8-R", r"\xc4\xce", b"\xcebob\r", 2),
                                          # nothing extends a character there: © is not read on
                                          ("de_DE.ISO-8859-1", r"\xa9x", b"\xa9bob\r", 1),
-                                         ("en_US.CP1252", r"\x99x", b"\x99bob\r", 1)):
+                                         ("en_US.CP1252", r"\x99x", b"\x99bob\r", 1),
+                                         # à is still code page 437's 85h: F11 matches it
+                                         ("de_DE.ISO-8859-1", r"x\xe0", b"\x1b[23~bob\r", 2)):
         command = "LC_ALL=%s %s 5 5 $'%s'" % (locale, quoted(molvex), options)
         with PtySession(command + '; c=$?; read -r name; echo "name=[$name]"; (exit $c)') as s:
             wait_until(s.takes_keys_raw, lambda: "molvex never took the terminal raw: %r" % s.output)
