@@ -162,28 +162,35 @@ struct QueuedCase {
     size_t left;            // the records still queued after it
 };
 
+// The position in the list of `options` of the first key read from the queue: 0 for a key
+// the list does not hold, -1 for none at all.
+int first_key_position(const char32_t *options, Queue &queue)
+{
+    host::CodePage437 base;
+    std::u32string line = std::u32string(U" 5 5 ") + options;
+    host::RunCodePage code_page(base, line);
+    std::string listed;
+    EXPECT_TRUE(code_page.bytes_of(options, &listed));
+    host::CharacterKeys characters(code_page, listed, false);
+    host::Utf16Joiner joiner;
+    vpc::KeyEvent keystroke;
+    while (!queue.records.empty()) {
+        KeyRecord first = queue.records.front();
+        queue.take(1);
+        if (win::keystroke_of(first, characters, joiner, &queue, &keystroke)) {
+            size_t at = listed.find((char)keystroke.character);
+            return at == std::string::npos ? 0 : (int)at + 1;
+        }
+    }
+    return -1;
+}
+
 class QueuedCharacters : public testing::TestWithParam<QueuedCase> {};
 
 TEST_P(QueuedCharacters, AreTakenWholeAndNothingAfterThem)
 {
-    host::CodePage437 base;
-    std::u32string line = std::u32string(U" 5 5 ") + GetParam().options;
-    host::RunCodePage code_page(base, line);
-    std::string listed;
-    ASSERT_TRUE(code_page.bytes_of(GetParam().options, &listed));
-    host::CharacterKeys characters(code_page, listed, false);
-    host::Utf16Joiner joiner;
     Queue queue(typed(GetParam().typed));
-    vpc::KeyEvent keystroke;
-    bool found = false;
-    while (!found && !queue.records.empty()) {
-        KeyRecord first = queue.records.front();
-        queue.take(1);
-        found = win::keystroke_of(first, characters, joiner, &queue, &keystroke);
-    }
-    ASSERT_TRUE(found);
-    size_t at = listed.find((char)keystroke.character);
-    EXPECT_EQ(at == std::string::npos ? 0 : (int)at + 1, GetParam().position);
+    EXPECT_EQ(first_key_position(GetParam().options, queue), GetParam().position);
     EXPECT_EQ(queue.records.size(), GetParam().left);
 }
 
@@ -217,24 +224,8 @@ TEST(QueuedCharacters, ThatComeWithinTheMomentAreTaken)
                    Case{"a selector", U"\u2764\u2764\uFE0F", u"\u2764", u"\uFE0F", 12, 2, 1},
                    Case{"a skin tone too late", U"\U0001F44D\U0001F44E", u"\U0001F44E", u"\U0001F3FD", 80, 2, 5},
                    Case{"an accent", U"e\u00E9", u"e", u"\u0301", 30, 2, 1}}) {
-        host::CodePage437 base;
-        std::u32string line = std::u32string(U" 5 5 ") + c.options;
-        host::RunCodePage code_page(base, line);
-        std::string listed;
-        ASSERT_TRUE(code_page.bytes_of(c.options, &listed));
-        host::CharacterKeys characters(code_page, listed, false);
-        host::Utf16Joiner joiner;
         Queue queue(typed(c.first), {{c.gap_ms, typed(c.later)}});
-        vpc::KeyEvent keystroke;
-        bool found = false;
-        while (!found && !queue.records.empty()) {
-            KeyRecord first = queue.records.front();
-            queue.take(1);
-            found = win::keystroke_of(first, characters, joiner, &queue, &keystroke);
-        }
-        ASSERT_TRUE(found) << c.name;
-        size_t at = listed.find((char)keystroke.character);
-        EXPECT_EQ(at == std::string::npos ? 0 : (int)at + 1, c.position) << c.name;
+        EXPECT_EQ(first_key_position(c.options, queue), c.position) << c.name;
         EXPECT_EQ(queue.records.size() + (queue.later.empty() ? 0 : queue.later[0].records.size()), c.left) << c.name;
     }
 }
