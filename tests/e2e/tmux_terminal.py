@@ -110,6 +110,12 @@ class Terminal:
         read = lambda name: open(os.path.join(self.dir, name)).read().strip()
         return int(read("code")), read("before") == read("after")
 
+    def settings(self):
+        """The terminal's settings (stty -g) before the command and after it, as the script
+        read them."""
+        read = lambda name: open(os.path.join(self.dir, name)).read().strip()
+        return "before %s, after %s" % (read("before"), read("after"))
+
     def tmux(self, *args, check=True):
         return tmux(self.socket, *args, check=check)
 
@@ -135,7 +141,7 @@ def run_key_case(case, runner, command, hex_keys=None, start_seconds=5):
         code, restored = term.wait(seconds=start_seconds + 5)
         screen = term.screen()
         assert code == case.expected(runner), code
-        assert restored, "stty -g differs after the run"
+        assert restored, "stty -g differs after the run: %s" % term.settings()
         if case.usage:
             check_usage(screen)
         if case.shows:
@@ -166,7 +172,7 @@ def run_character_case(command, ignored, key, code, start_seconds=5, shown=None)
             term.tmux("send-keys", "-t", "t", *([typed] if isinstance(typed, Named) else ["-l", typed]))
             time.sleep(0.4)
         got, restored = term.wait(seconds=start_seconds + 5)
-        assert (got, restored) == (code, True), (got, restored)
+        assert (got, restored) == (code, True), (got, restored, term.settings())
         assert term.screen()[5][5:6] in ("", " "), "the prompt wrote on its cell: %r" % term.screen()[5]
     finally:
         term.close()

@@ -49,12 +49,17 @@ def wine_env(prefix):
 
 
 def wine_command(exe, arguments, locale=None):
-    """`locale`: wine's own (LC_ALL for wine alone). It sets the Windows locale and with it the
-    OEM code page: the console's first one, and the one wine's cmd reads a batch file in."""
+    """The shell command that runs `arguments` under wine, with wine's exit code, and ends
+    once wine has wholly ended. Wine's console makes the terminal raw for the program and
+    puts its settings back only as it ends itself, after the program: on a loaded machine
+    the shell, going on at once, once found them changed. `locale`: wine's own (LC_ALL for wine
+    alone). It sets the Windows locale and with it the OEM code page: the console's first
+    one, and the one wine's cmd reads a batch file in."""
     prefix = prefix_for(exe)
     setting = " LC_ALL=" + locale if locale else ""
-    return "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all WINEDLLOVERRIDES=%s wine %s" % (
-        setting, shlex.quote(prefix), NO_WAYLAND, arguments)
+    env = "env -u DISPLAY%s WINEPREFIX=%s WINEDEBUG=-all WINEDLLOVERRIDES=%s" % (setting, shlex.quote(prefix),
+                                                                               NO_WAYLAND)
+    return "%s wine %s; c=$?; %s wineserver -w; (exit $c)" % (env, arguments, env)
 
 
 def table_case(case):
