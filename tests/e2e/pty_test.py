@@ -10,6 +10,7 @@ import sys
 import tempfile
 import time
 
+import job_shell
 from cases import run_cases
 from pty_session import PtySession, quoted
 
@@ -140,6 +141,17 @@ def a_character_split_by_a_slow_link_is_waited_for(molvex):
                 time.sleep(0.5)
             s.finish_with(code, (options, pieces))
             assert ("name=[%s]" % wanted).encode() in s.output, (options, pieces, s.output.decode(errors="replace"))
+
+
+def its_own_job_control_shell_finds_the_terminal_put_back(molvex):
+    """Stopped by Ctrl+Z or SIGTSTP, the prompt has put the terminal back before it stops, as
+    a job-control shell that restores nothing itself finds it; after fg it is raw again, and
+    continued in the background (bg) it leaves the shell's terminal alone until it is brought
+    to the foreground, where a key still answers it."""
+    for how in ("ctrl-z", "sigtstp"):
+        findings = job_shell.run(molvex, how)
+        assert findings == ["stopped: settings as before: True", "fg: raw again", "bg: settings as before: True",
+                            "bg: still running: True", "answer: 1", "ended: settings as before: True"], (how, findings)
 
 
 def the_prompt_sends_no_position_query(molvex):
@@ -379,7 +391,8 @@ def state_of(pid):
 CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay_for_the_next_reader,
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          a_one_byte_terminal_sends_whole_characters, a_character_typed_a_code_point_at_a_time_is_taken_whole,
-         a_character_split_by_a_slow_link_is_waited_for, the_prompt_sends_no_position_query,
+         a_character_split_by_a_slow_link_is_waited_for, its_own_job_control_shell_finds_the_terminal_put_back,
+         the_prompt_sends_no_position_query,
          a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,
