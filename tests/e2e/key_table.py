@@ -52,6 +52,8 @@ KEY_CASES = [
     KeyCase("alt_1_counts_as_x", MODIFIED, ["M-1"], 3, cursor=(1, 1)),
     KeyCase("shift_f12_counts_as_88h", MODIFIED, ["S-F12"], 4, cursor=(1, 1)),
     KeyCase("alt_home_counts_as_97h", MODIFIED, ["M-Home"], 5, cursor=(1, 1)),
+    # F11, an enhanced keyboard's, counts as its scan code 85h, code page 437's à.
+    KeyCase("f11_counts_as_85h", "1 1 x\u00e0", ["F10", "F11"], 2, cursor=(1, 1)),
     KeyCase("a_quoted_list_holds_a_blank", '1 1 "y n"', ["Space"], 2, cursor=(1, 1)),
     KeyCase("the_first_occurrence_counts", "4 0 aba", ["a"], 1, cursor=(4, 0)),
     KeyCase("an_empty_list_ends_on_any_key", '1 1 ""', ["q"], 0, cursor=(1, 1)),

@@ -154,6 +154,18 @@ def its_own_job_control_shell_finds_the_terminal_put_back(molvex):
                             "bg: still running: True", "answer: 1", "ended: settings as before: True"], (how, findings)
 
 
+def the_usage_text_waits_20_seconds_for_a_key(molvex):
+    """With no key, the usage text's wait ends by itself once the time of day has passed 19
+    whole seconds (19 to 20 s), with 255 and the terminal as it was."""
+    with PtySession(quoted(molvex, "1", "2")) as s:
+        s.until("Molvex <row> <col>")
+        shown = time.monotonic()
+        code, restored = s.finish(seconds=30)
+        waited = time.monotonic() - shown
+        assert (code, restored) == (255, True), (code, restored)
+        assert 18.5 <= waited <= 25, waited
+
+
 def the_prompt_sends_no_position_query(molvex):
     """A late answer once came back as F3, which counts as '='."""
     with PtySession(quoted(molvex, "10", "20", "=yn")) as s:
@@ -392,7 +404,7 @@ CASES = [a_burst_of_keys_serves_a_loop_of_prompts, keys_after_the_one_taken_stay
          input_typed_after_the_answer_reaches_the_next_reader_as_typed,
          a_one_byte_terminal_sends_whole_characters, a_character_typed_a_code_point_at_a_time_is_taken_whole,
          a_character_split_by_a_slow_link_is_waited_for, its_own_job_control_shell_finds_the_terminal_put_back,
-         the_prompt_sends_no_position_query,
+         the_usage_text_waits_20_seconds_for_a_key, the_prompt_sends_no_position_query,
          a_late_answer_is_no_key_and_never_reaches_the_shell,
          keys_typed_before_the_answer_count_and_the_answer_is_waited_for,
          keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays,
