@@ -16,6 +16,16 @@ def tmux(socket, *args, check=True):
                           stdin=subprocess.DEVNULL).stdout
 
 
+
+def reaches(read, wanted, seconds):
+    """Whether read() gives `wanted` within `seconds`, asked every 50 ms."""
+    deadline = time.monotonic() + seconds
+    while read() != wanted:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
 class Terminal:
     """One tmux window running a shell command; its exit code and terminal settings land in files."""
 
@@ -44,12 +54,7 @@ class Terminal:
 
     def cursor_reaches(self, where, seconds=5):
         """Whether the cursor gets to `where` within `seconds`: the program may start slowly."""
-        deadline = time.monotonic() + seconds
-        while self.cursor() != where:
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
-        return True
+        return reaches(self.cursor, where, seconds)
 
     def size(self):
         rows, columns = self.tmux("display", "-p", "-t", "t", "#{pane_height} #{pane_width}").split()
@@ -57,12 +62,7 @@ class Terminal:
 
     def size_reaches(self, size, seconds=5):
         """Whether the pane is `size` (rows, columns) within `seconds`."""
-        deadline = time.monotonic() + seconds
-        while self.size() != size:
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
-        return True
+        return reaches(self.size, size, seconds)
 
     def screen_shows(self, text, seconds=5):
         deadline = time.monotonic() + seconds

@@ -157,16 +157,22 @@ def the_usage_text_scrolls_a_tall_console(exe):
             term.close()
 
 
+def probe_batch(exe, lines):
+    """A terminal running, under wine's cmd, a batch file of `lines` in a folder of its own
+    beside CONPROBE.EXE (built beside MOLVEX.EXE); and that folder."""
+    folder = tempfile.mkdtemp(prefix="molvex-wine-")
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
+    with open(os.path.join(folder, "PROBE.BAT"), "w", newline="") as batch:
+        batch.write("".join(line + "\r\n" for line in ["@ECHO OFF"] + lines))
+    return Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c PROBE.BAT"))), folder
+
+
 def the_console_is_put_back_after_a_runtime_failure(exe):
     """A failure of the C++ runtime ends the program through exit(): the console's input
     mode is back all the same (CONPROBE.EXE, built beside MOLVEX.EXE with its start-up,
     takes the console over and fails so). That start-up makes the static objects before
     main and unmakes them at exit."""
-    folder = tempfile.mkdtemp(prefix="molvex-wine-")
-    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
-    with open(os.path.join(folder, "PROBE.BAT"), "w", newline="") as batch:
-        batch.write("@ECHO OFF\r\nCONPROBE mode\r\nCONPROBE fail\r\nCONPROBE mode\r\nECHO probed\r\n")
-    term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c PROBE.BAT")))
+    term, _ = probe_batch(exe, ["CONPROBE mode", "CONPROBE fail", "CONPROBE mode", "ECHO probed"])
     try:
         assert term.screen_shows("probed", seconds=START_SECONDS), term.screen()
         modes = [line for line in term.screen() if line.startswith("input mode")]
@@ -184,11 +190,7 @@ def a_key_typed_as_the_console_is_taken_is_neither_echoed_nor_held(exe):
     when the input is looked at, and a key typed before that was echoed at the cursor and held
     back as part of a line. CONPROBE.EXE takes the console over as MOLVEX.EXE does, says so,
     and looks at no input until the test has typed and left a file GO."""
-    folder = tempfile.mkdtemp(prefix="molvex-wine-")
-    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(exe)), "CONPROBE.EXE"), folder)
-    with open(os.path.join(folder, "HOLD.BAT"), "w", newline="") as batch:
-        batch.write("@ECHO OFF\r\nCONPROBE hold\r\nECHO probed\r\n")
-    term = Terminal("cd %s && %s" % (shlex.quote(folder), wine_command(exe, "cmd /c HOLD.BAT")))
+    term, folder = probe_batch(exe, ["CONPROBE hold", "ECHO probed"])
     try:
         assert term.screen_shows("console taken", seconds=START_SECONDS), term.screen()[:4]
         assert term.takes_keys_raw(), "the console taken, its terminal still echoes keys"
