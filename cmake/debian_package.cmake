@@ -14,10 +14,10 @@ until one of the listed keys is typed, and exits with that key's position in
 the list, for shell scripts to read as $?.")
 # Cross-built (cmake/toolchains/aarch64-linux-gnu.cmake), the package is for the toolchain's
 # architecture, and dpkg-shlibdeps finds the C library the cross compiler links against
-# (Debian's libc6-arm64-cross) where the toolchain file says.
+# (Debian's libc6-arm64-cross) under the toolchain's root.
 if(MOLVEX_DEBIAN_ARCHITECTURE)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MOLVEX_DEBIAN_ARCHITECTURE})
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${MOLVEX_CROSS_LIBRARIES})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_FIND_ROOT_PATH}/lib)
 endif()
 if(MOLVEX_DOS)
     string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION " The package also holds MOLVEX.COM,

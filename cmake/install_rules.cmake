@@ -31,8 +31,10 @@ install(CODE "set(SOURCE ${PROJECT_SOURCE_DIR}/doc/molvex.1.in)
               include(${CMAKE_CURRENT_LIST_DIR}/scripts/install_man_page.cmake)")
 install(FILES doc/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(MOLVEX_DOS)
-    # The DOS texts, as the DOS archive holds them (cmake/dos_archives.cmake).
-    install(FILES ${MOLVEX_COM} ${dos-archive_TEXTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
+    # The DOS texts, as the DOS archive holds them (cmake/dos_packages.cmake).
+    get_target_property(com molvex_com MOLVEX_PROGRAM)
+    get_target_property(dos_texts dos-archive_files MOLVEX_TEXTS)
+    install(FILES ${com} ${dos_texts} DESTINATION ${CMAKE_INSTALL_DATADIR}/molvex)
 endif()
 
 # An install by a user who cannot write the build tree (one built by root). CMake ends every

@@ -2,8 +2,9 @@
 # linux-archive), a folder of that name holding the static molvex, its man page, README and
 # LICENSE; and linux-archives, which makes it, and where the host's tree cross-builds for
 # aarch64 (-DMOLVEX_AARCH64=ON), that tree's archive and arm64 Debian package too.
-if(NOT TARGET molvex_static)
-    return()
+get_target_property(sanitized molvex_host_flags MOLVEX_SANITIZED)
+if(sanitized)
+    return()  # no static molvex (terminal/CMakeLists.txt)
 endif()
 
 # The archive. Its man page names no MOLVEX.COM, which the archive does not hold.
@@ -21,12 +22,13 @@ add_custom_target(linux-archive
     BYPRODUCTS ${MOLVEX_LINUX_ARCHIVE} VERBATIM)
 add_dependencies(linux-archive molvex_static)
 
-if(NOT TARGET molvex_aarch64)
+if(NOT MOLVEX_AARCH64)
     add_custom_target(linux-archives DEPENDS linux-archive)
     return()
 endif()
+get_target_property(aarch64_folder molvex_aarch64 MOLVEX_BUILD_FOLDER)
 add_custom_target(linux-archives
-    COMMAND ${CMAKE_COMMAND} --build ${MOLVEX_AARCH64_DIR} --target linux-archive
-    COMMAND ${CMAKE_COMMAND} -E chdir ${MOLVEX_AARCH64_DIR} ${CMAKE_CPACK_COMMAND} -G DEB
+    COMMAND ${CMAKE_COMMAND} --build ${aarch64_folder} --target linux-archive
+    COMMAND ${CMAKE_COMMAND} -E chdir ${aarch64_folder} ${CMAKE_CPACK_COMMAND} -G DEB
     VERBATIM)
 add_dependencies(linux-archives linux-archive molvex_aarch64)

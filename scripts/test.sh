@@ -18,12 +18,12 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 echo "MOLVEX.COM: $(bench/com-size.sh build/MOLVEX.COM)"
 echo "MOLVEX.EXE: $(bench/exe-size.sh build/windows/MOLVEX.EXE)"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+ctest --preset ci -j "$jobs"
 
 echo "== the host tests without the DOS build"
 cmake --preset host >/dev/null
 cmake --build --preset host -j "$jobs"
-ctest --test-dir build-host --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+ctest --preset host -j "$jobs"
 
 echo "== packages"
 scripts/check-packages.sh build
@@ -31,7 +31,7 @@ scripts/check-packages.sh build
 echo "== the suite under AddressSanitizer and UBSan (the native molvex in tmux and on a pty too)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" -LE dosbox
+ctest --preset asan -j "$jobs"
 
 echo "== fuzzing"
 tests/fuzz/run.sh "${FUZZ_SECONDS:-60}"

@@ -4,12 +4,7 @@
 # documentation and the licence, SOURCE/MOLVEX/SOURCES.ZIP with the source tree. Every name
 # is 8.3 and every text file has CR LF line ends.
 
-function(dos_copy in out)
-    file(READ ${in} text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(REPLACE "\n" "\r\n" text "${text}")
-    file(WRITE ${out} "${text}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/dos_text.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/APPINFO ${WORK}/BIN ${WORK}/DOC/MOLVEX ${WORK}/SOURCE/MOLVEX)
@@ -44,9 +39,9 @@ Copying-policy: MIT\r
 End\r
 ")
 file(COPY ${COM} DESTINATION ${WORK}/BIN)
-dos_copy(${TEXTS}/MOLVEX.TXT ${WORK}/DOC/MOLVEX/MOLVEX.TXT)
-dos_copy(${TEXTS}/EXAMPLE.BAT ${WORK}/DOC/MOLVEX/EXAMPLE.BAT)
-dos_copy(${SOURCE_DIR}/LICENSE ${WORK}/DOC/MOLVEX/LICENSE.TXT)
+dos_text(${TEXTS}/MOLVEX.TXT ${WORK}/DOC/MOLVEX/MOLVEX.TXT)
+dos_text(${TEXTS}/EXAMPLE.BAT ${WORK}/DOC/MOLVEX/EXAMPLE.BAT)
+dos_text(${SOURCE_DIR}/LICENSE ${WORK}/DOC/MOLVEX/LICENSE.TXT)
 
 # The source tree: in a git checkout, the files git tracks, so that nothing else in the
 # checkout (a build tree, an untracked file) ever ships; outside one, the files its

@@ -7,7 +7,5 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(MOLVEX_TRIPLET aarch64-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/gnu_cross.cmake)
-# Debian's package architecture, for the .deb, and where dpkg-shlibdeps finds the C library
-# that the cross compiler links against (libc6-arm64-cross).
+# Debian's package architecture, for the .deb (declared in the root CMakeLists.txt).
 set(MOLVEX_DEBIAN_ARCHITECTURE arm64)
-set(MOLVEX_CROSS_LIBRARIES /usr/${MOLVEX_TRIPLET}/lib)

@@ -5,7 +5,6 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(MOLVEX_TRIPLET x86_64-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/gnu_cross.cmake)
-set(CMAKE_RC_COMPILER ${MOLVEX_TRIPLET}-windres)
 
 # Size: printf and the like from msvcrt, which Windows ships, rather than mingw-w64's own,
 # which brings a floating-point formatter along: a fifth of MOLVEX.EXE.
