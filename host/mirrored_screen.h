@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
+#include "characters/run_code_page.h"
 #include "host/geometry.h"
-#include "host/run_code_page.h"
 #include "pc/virtual/display.h"
 
 namespace host {

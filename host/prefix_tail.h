@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 
 namespace host {
 

@@ -9,12 +9,12 @@
 
 #include <string_view>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "host/listed_keys.h"
 #include "host/mirrored_screen.h"
 #include "host/paced_keys.h"
-#include "host/run_code_page.h"
 #include "pc/virtual/clock.h"
 
 namespace host {

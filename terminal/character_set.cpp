@@ -1,6 +1,6 @@
 #include "terminal/character_set.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
 namespace term {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "pc/virtual/key_translation.h"
 #include "terminal/key_sequences.h"
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "pc/virtual/keyboard.h"
 #include "terminal/character_set.h"
 #include "terminal/control_sequence.h"
@@ -45,7 +45,7 @@ public:
 
     // After an ESC, the rest of a key's sequence comes within this time or not at all.
     static constexpr int SEQUENCE_WAIT_MS = 30;
-    // More of an answer that may go on is waited for this long (host/character_keys.h).
+    // More of an answer that may go on is waited for this long (characters/character_keys.h).
     static constexpr int CHARACTER_WAIT_MS = host::CHARACTER_WAIT_MS;
 
     // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that

@@ -1,6 +1,6 @@
 #include "terminal/terminal_screen.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "terminal/signals.h"
 
 namespace term {

@@ -1,6 +1,6 @@
 #include "windows/command_line.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "pc/virtual/hex.h"
 
 namespace win {

@@ -4,7 +4,7 @@
 #ifndef MOLVEX_WINDOWS_CONSOLE_BASE_CODE_PAGE_H
 #define MOLVEX_WINDOWS_CONSOLE_BASE_CODE_PAGE_H
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
 namespace win {
 

@@ -2,9 +2,9 @@
 #ifndef MOLVEX_WINDOWS_CONSOLE_KEYS_H
 #define MOLVEX_WINDOWS_CONSOLE_KEYS_H
 
+#include "characters/character_keys.h"
+#include "characters/unicode.h"
 #include "host/paced_keys.h"
-#include "host/character_keys.h"
-#include "host/unicode.h"
 #include "windows/win32_console.h"
 
 namespace win {

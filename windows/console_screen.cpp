@@ -1,6 +1,6 @@
 #include "windows/console_screen.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
 namespace win {
 

@@ -8,8 +8,8 @@
 
 #include <stddef.h>
 
-#include "host/character_keys.h"
-#include "host/unicode.h"
+#include "characters/character_keys.h"
+#include "characters/unicode.h"
 #include "pc/virtual/key_translation.h"
 
 namespace win {

@@ -28,11 +28,11 @@
 #include <string>
 #include <vector>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/graphemes.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/graphemes.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/key_decoder.h"
 
 namespace {

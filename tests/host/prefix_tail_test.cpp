@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/run_code_page.h"
 #include "host/prefix_tail.h"
-#include "host/run_code_page.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
 class IconvCodePage : public host::BaseCodePage {
 public:

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "terminal/character_set.h"
 
 namespace {

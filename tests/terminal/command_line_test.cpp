@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/command_line.h"
 #include "text/words.h"
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/key_decoder.h"
 
 namespace {

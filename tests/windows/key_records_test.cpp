@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "tests/support/iconv_code_page.h"
 #include "tests/windows/key_records_test.h"
 #include "windows/key_records.h"

@@ -1,7 +1,7 @@
 // Code page 437, the PC's character set: the one table of it that the native and Windows
 // front ends share.
-#ifndef MOLVEX_HOST_CP437_H
-#define MOLVEX_HOST_CP437_H
+#ifndef MOLVEX_CHARACTERS_CP437_H
+#define MOLVEX_CHARACTERS_CP437_H
 
 #include <stdint.h>
 

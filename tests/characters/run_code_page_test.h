@@ -1,8 +1,8 @@
 // The run code page's parameterised cases, with what their checks share: the fixtures and
 // their tests are in run_code_page_test.cpp, the cases over code page 437 beside them, and
 // those over code pages from iconv in run_code_page_iconv_test.cpp.
-#ifndef MOLVEX_TESTS_HOST_RUN_CODE_PAGE_TEST_H
-#define MOLVEX_TESTS_HOST_RUN_CODE_PAGE_TEST_H
+#ifndef MOLVEX_TESTS_CHARACTERS_RUN_CODE_PAGE_TEST_H
+#define MOLVEX_TESTS_CHARACTERS_RUN_CODE_PAGE_TEST_H
 
 #include <map>
 #include <memory>
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 #include "tests/support/iconv_code_page.h"
 
 namespace run_code_page_test {

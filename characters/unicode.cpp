@@ -1,4 +1,4 @@
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
 namespace host {
 

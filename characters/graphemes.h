@@ -1,9 +1,9 @@
 // Characters as the user sees them: Unicode's extended grapheme clusters (UAX #29), in the
-// Unicode version of the tables in host/unicode_tables.cpp. A flag, an emoji with its skin
+// Unicode version of the tables in characters/unicode_tables.cpp. A flag, an emoji with its skin
 // tone, a keycap or a letter with its combining accents is one character of several code
 // points.
-#ifndef MOLVEX_HOST_GRAPHEMES_H
-#define MOLVEX_HOST_GRAPHEMES_H
+#ifndef MOLVEX_CHARACTERS_GRAPHEMES_H
+#define MOLVEX_CHARACTERS_GRAPHEMES_H
 
 #include <stdint.h>
 

@@ -1,8 +1,8 @@
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 
-#include "host/cp437.h"
-#include "host/graphemes.h"
-#include "host/normalisation.h"
+#include "characters/cp437.h"
+#include "characters/graphemes.h"
+#include "characters/normalisation.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/graphemes.h"
+#include "characters/graphemes.h"
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
 namespace host {
 

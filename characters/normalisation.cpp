@@ -1,6 +1,6 @@
-#include "host/normalisation.h"
+#include "characters/normalisation.h"
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
 namespace host {
 

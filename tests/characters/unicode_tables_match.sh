@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fetches the pinned Unicode data, regenerates host/unicode_tables.cpp and the test data in
+# Fetches the pinned Unicode data, regenerates characters/unicode_tables.cpp and the test data in
 # tests/data/unicode from it, and finds no difference (the test data compared unpacked, as
 # another xz may pack the same text otherwise). Skips (77) where the data cannot be had.
 # Usage: SOURCE_DIR WORK_DIR
@@ -10,7 +10,7 @@ unicode=$work/usr/share/unicode
 version=$(head -1 "$unicode/auxiliary/GraphemeBreakProperty.txt" | sed -n 's/.*-\([0-9.]*\)\.txt.*/\1/p')
 
 python3 "$source_dir/scripts/unicode_tables.py" "$unicode" "$work/unicode_tables.cpp"
-diff -u "$source_dir/host/unicode_tables.cpp" "$work/unicode_tables.cpp"
+diff -u "$source_dir/characters/unicode_tables.cpp" "$work/unicode_tables.cpp"
 
 "$source_dir/scripts/unicode_test_data.sh" "$unicode" "$work/test-data"
 committed=$source_dir/tests/data/unicode
@@ -20,4 +20,4 @@ diff -u "$work/committed.list" "$work/made.list"
 while read -r file; do
     cmp <(xz -dc "$committed/$file") <(xz -dc "$work/test-data/$file")
 done <"$work/made.list"
-echo "host/unicode_tables.cpp and tests/data/unicode are what Unicode $version makes"
+echo "characters/unicode_tables.cpp and tests/data/unicode are what Unicode $version makes"

@@ -5,16 +5,16 @@
 //
 // Reading on has a price natively: a terminal cannot be looked at without taking what is
 // read, so what follows an answer is read only where more of the answer is expected.
-#ifndef MOLVEX_HOST_CHARACTER_KEYS_H
-#define MOLVEX_HOST_CHARACTER_KEYS_H
+#ifndef MOLVEX_CHARACTERS_CHARACTER_KEYS_H
+#define MOLVEX_CHARACTERS_CHARACTER_KEYS_H
 
 #include <stdint.h>
 
 #include <string>
 #include <string_view>
 
-#include "host/graphemes.h"
-#include "host/run_code_page.h"
+#include "characters/graphemes.h"
+#include "characters/run_code_page.h"
 #include "pc/virtual/key_translation.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/cp437.h"
+#include "characters/cp437.h"
 
 namespace {
 

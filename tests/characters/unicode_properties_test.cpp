@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 #include "tests/support/unicode_data.h"
 
 namespace {

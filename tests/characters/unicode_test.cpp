@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 
 namespace {
 

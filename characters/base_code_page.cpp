@@ -1,6 +1,6 @@
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
-#include "host/cp437.h"
+#include "characters/cp437.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
 namespace host {
 
@@ -26,7 +26,7 @@ P latin1_property(uint32_t c)
     return P::Other;
 }
 
-// A number of the records (host/unicode_tables.h), from `at`, which it moves past.
+// A number of the records (characters/unicode_tables.h), from `at`, which it moves past.
 uint32_t read_number(const uint8_t *bytes, size_t &at)
 {
     uint32_t n = 0;

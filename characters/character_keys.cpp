@@ -1,8 +1,8 @@
-#include "host/character_keys.h"
+#include "characters/character_keys.h"
 
 #include <algorithm>
 
-#include "host/normalisation.h"
+#include "characters/normalisation.h"
 
 namespace host {
 

@@ -4,11 +4,11 @@
 // 85h, in code page 437), and gives each character of the command line that the base lacks
 // a free code of 80h or above. A key then matches only its own character, in any script.
 //
-// A character is what the user sees as one (host/graphemes.h): a flag, an emoji with its
+// A character is what the user sees as one (characters/graphemes.h): a flag, an emoji with its
 // skin tone or a letter with its accents is one character and one byte, and canonically
 // equivalent spellings (é, or e and U+0301) are one character.
-#ifndef MOLVEX_HOST_RUN_CODE_PAGE_H
-#define MOLVEX_HOST_RUN_CODE_PAGE_H
+#ifndef MOLVEX_CHARACTERS_RUN_CODE_PAGE_H
+#define MOLVEX_CHARACTERS_RUN_CODE_PAGE_H
 
 #include <stdint.h>
 
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 #include "pc/virtual/key_translation.h"
 
 namespace host {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-// The Unicode Character Database's tables that host/unicode_properties.cpp reads, as
-// scripts/unicode_tables.py writes them into host/unicode_tables.cpp. MOLVEX.EXE carries
+// The Unicode Character Database's tables that characters/unicode_properties.cpp reads, as
+// scripts/unicode_tables.py writes them into characters/unicode_tables.cpp. MOLVEX.EXE carries
 // them, so they are packed: records of one byte to a few, cut into blocks that each decode
 // from their own start, and found by a search by halves over the blocks' starts. A number
 // of several bytes is read a byte at a time, whatever the machine's byte order.
-#ifndef MOLVEX_HOST_UNICODE_TABLES_H
-#define MOLVEX_HOST_UNICODE_TABLES_H
+#ifndef MOLVEX_CHARACTERS_UNICODE_TABLES_H
+#define MOLVEX_CHARACTERS_UNICODE_TABLES_H
 
 #include <stddef.h>
 #include <stdint.h>

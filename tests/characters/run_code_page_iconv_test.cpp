@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "tests/host/run_code_page_test.h"
+#include "characters/run_code_page.h"
+#include "tests/characters/run_code_page_test.h"
 #include "tests/support/iconv_code_page.h"
 
 namespace {

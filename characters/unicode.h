@@ -1,7 +1,7 @@
 // Unicode as the front ends receive it: UTF-8 from a terminal and its arguments, UTF-16
 // from the Windows console's command line and key records; code points in between.
-#ifndef MOLVEX_HOST_UNICODE_H
-#define MOLVEX_HOST_UNICODE_H
+#ifndef MOLVEX_CHARACTERS_UNICODE_H
+#define MOLVEX_CHARACTERS_UNICODE_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/graphemes.h"
+#include "characters/graphemes.h"
 #include "tests/support/unicode_data.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Canonical equivalence (UAX #15): the canonical decomposition, Normalization Form D, so
 // that precomposed é and e with U+0301, or a Hangul syllable and its jamo, compare equal.
-#ifndef MOLVEX_HOST_NORMALISATION_H
-#define MOLVEX_HOST_NORMALISATION_H
+#ifndef MOLVEX_CHARACTERS_NORMALISATION_H
+#define MOLVEX_CHARACTERS_NORMALISATION_H
 
 #include <stdint.h>
 

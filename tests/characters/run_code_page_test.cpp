@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "host/unicode.h"
-#include "tests/host/run_code_page_test.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
+#include "tests/characters/run_code_page_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/cp437.h"
+#include "characters/cp437.h"
 
 namespace host {
 

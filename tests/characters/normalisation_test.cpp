@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/normalisation.h"
-#include "host/unicode_properties.h"
+#include "characters/normalisation.h"
+#include "characters/unicode_properties.h"
 #include "tests/support/unicode_data.h"
 
 namespace {
