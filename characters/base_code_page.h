@@ -7,7 +7,7 @@
 
 #include "characters/unicode.h"
 
-namespace host {
+namespace chars {
 
 class BaseCodePage {
 public:
@@ -23,6 +23,6 @@ public:
     uint32_t character_of(uint8_t byte) const override;
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -4,7 +4,7 @@
 
 #include "characters/normalisation.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -99,4 +99,4 @@ vpc::KeyPress CharacterKeys::key(uint8_t modifiers, bool keypad)
     return RunCodePage::key_for_byte(found, modifiers, keypad);
 }
 
-}  // namespace host
+}  // namespace chars

@@ -17,7 +17,7 @@
 #include "characters/run_code_page.h"
 #include "pc/virtual/key_translation.h"
 
-namespace host {
+namespace chars {
 
 // An answer that may go on (an emoji, half a flag, a letter the list holds with an accent)
 // waits this long for a code point that extends it, natively and on Windows alike: an emoji
@@ -80,6 +80,6 @@ private:
 // U+FE0F) taken out: the same emoji, however a keyboard dresses it.
 std::u32string without_dressing(std::u32string_view character);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

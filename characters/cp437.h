@@ -5,12 +5,12 @@
 
 #include <stdint.h>
 
-namespace host {
+namespace chars {
 
 // The character a PC shows for a byte: 01h-1Fh and 7Fh as the PC's glyphs, never as
 // control characters; 00h as a blank.
 uint32_t cp437_to_unicode(uint8_t byte);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

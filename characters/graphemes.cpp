@@ -2,7 +2,7 @@
 
 #include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool is_extended_pictographic(uint32_t c)
     return grapheme_property(c) == P::ExtendedPictographic;
 }
 
-}  // namespace host
+}  // namespace chars

@@ -2,7 +2,7 @@
 
 #include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::u32string canonical_decomposition(std::u32string_view text)
     return out;
 }
 
-}  // namespace host
+}  // namespace chars

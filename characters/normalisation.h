@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace chars {
 
 // NFD: each code point decomposed canonically and fully (Hangul syllables by the algorithm),
 // then the combining marks put in canonical order. Code points that are no Unicode scalar
 // values pass through unchanged.
 std::u32string canonical_decomposition(std::u32string_view text);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -4,7 +4,7 @@
 #include "characters/graphemes.h"
 #include "characters/normalisation.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -209,4 +209,4 @@ uint32_t RunCodePage::glyph_of(uint8_t byte) const
     return printable(c) ? c : REPLACEMENT;
 }
 
-}  // namespace host
+}  // namespace chars

@@ -20,7 +20,7 @@
 #include "characters/base_code_page.h"
 #include "pc/virtual/key_translation.h"
 
-namespace host {
+namespace chars {
 
 // The characters of a command tail, in order. Blanks and quotes always stand alone, so that
 // a combining mark never joins them and the words are those the core reads; between them
@@ -95,6 +95,6 @@ private:
     std::bitset<128> given_;   // codes from 80h given to a character the base lacks
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

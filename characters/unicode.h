@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace chars {
 
 // What a decoder gives for units that make no character.
 constexpr uint32_t NO_CODE_POINT = 0xFFFFFFFF;
@@ -54,6 +54,6 @@ private:
     char16_t high_ = 0;  // a high surrogate waiting for its low one, or 0
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

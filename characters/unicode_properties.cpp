@@ -1,6 +1,6 @@
 #include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -158,4 +158,4 @@ CanonicalMapping canonical_mapping(uint32_t c)
     return NO_MAPPING;
 }
 
-}  // namespace host
+}  // namespace chars

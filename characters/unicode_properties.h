@@ -8,7 +8,7 @@
 
 #include "characters/unicode_tables.h"
 
-namespace host {
+namespace chars {
 
 // The grapheme break property with Extended_Pictographic (UAX #29); a Hangul syllable is LV
 // or LVT, never HangulSyllable. Other for what is no code point.
@@ -25,6 +25,6 @@ struct CanonicalMapping {
 };
 CanonicalMapping canonical_mapping(uint32_t c);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -4,7 +4,7 @@
 // clang-format off
 #include "characters/unicode_tables.h"
 
-namespace host {
+namespace chars {
 
 // Grapheme break properties from U+0300, a run a record: length << 4 | property.
 const uint8_t GRAPHEME_RUNS[] = {
@@ -543,4 +543,4 @@ const UnicodeTables UNICODE_TABLES = {
     MAPPING_SECONDS, 70,
 };
 
-}  // namespace host
+}  // namespace chars

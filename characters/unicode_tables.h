@@ -9,7 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-namespace host {
+namespace chars {
 
 // Grapheme_Cluster_Break values, Extended_Pictographic (which no code point with another
 // value has), Indic_Conjunct_Break where it refines them, and the Hangul syllables, whose LV
@@ -90,6 +90,6 @@ struct UnicodeTables {
 
 extern const UnicodeTables UNICODE_TABLES;
 
-}  // namespace host
+}  // namespace chars
 
 #endif

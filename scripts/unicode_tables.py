@@ -247,7 +247,7 @@ def generate(unicode_dir):
            "// clang-format off",
            '#include "characters/unicode_tables.h"',
            "",
-           "namespace host {",
+           "namespace chars {",
            "",
            "// Grapheme break properties from U+%04X, a run a record: length << 4 | property." % grapheme.starts[0][0],
            *blocks_arrays("GRAPHEME_RUNS", grapheme),
@@ -269,7 +269,7 @@ def generate(unicode_dir):
            "    MAPPING_SECONDS, %d," % plane_1_seconds,
            "};",
            "",
-           "}  // namespace host",
+           "}  // namespace chars",
            ""]
     return "\n".join(out)
 

@@ -8,7 +8,7 @@
 
 namespace win {
 
-class ConsoleBaseCodePage final : public host::BaseCodePage {
+class ConsoleBaseCodePage final : public chars::BaseCodePage {
 public:
     ConsoleBaseCodePage();
     // The code page whose characters it holds: 437 in place of a multi-byte one.

@@ -18,7 +18,7 @@
 
 namespace run_code_page_test {
 
-using host::RunCodePage;
+using chars::RunCodePage;
 using vpc::KeyEvent;
 using vpc::KeyPress;
 using vpc::PcKey;
@@ -71,7 +71,7 @@ inline std::set<int> extended_codes()
     return codes;
 }
 
-inline int base_code(const host::BaseCodePage &base, char32_t c)
+inline int base_code(const chars::BaseCodePage &base, char32_t c)
 {
     for (int byte = 0x80; byte < 0x100; ++byte)
         if (base.character_of((uint8_t)byte) == (uint32_t)c)
@@ -108,7 +108,7 @@ protected:
             listed[c] = run->byte_of(c);
     }
 
-    std::unique_ptr<host::BaseCodePage> base;
+    std::unique_ptr<chars::BaseCodePage> base;
     std::unique_ptr<RunCodePage> run;
     std::map<char32_t, int> listed;  // each character of the line and its byte
 };
