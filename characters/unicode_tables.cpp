@@ -533,14 +533,36 @@ const uint16_t MAPPING_SECONDS[] = {
 };
 
 const UnicodeTables UNICODE_TABLES = {
-    {{GRAPHEME_RUNS, sizeof GRAPHEME_RUNS,
-      GRAPHEME_RUNS_STARTS, sizeof GRAPHEME_RUNS_STARTS / sizeof *GRAPHEME_RUNS_STARTS, 11}, 4},
-    {{COMBINING_RUNS, sizeof COMBINING_RUNS,
-      COMBINING_RUNS_STARTS, sizeof COMBINING_RUNS_STARTS / sizeof *COMBINING_RUNS_STARTS, 10}, 6},
-    COMBINING_CLASSES,
-    {MAPPINGS, sizeof MAPPINGS,
-     MAPPINGS_STARTS, sizeof MAPPINGS_STARTS / sizeof *MAPPINGS_STARTS, 13},
-    MAPPING_SECONDS, 70,
+    .grapheme_runs = {
+        .blocks = {
+            .bytes = GRAPHEME_RUNS,
+            .size = sizeof GRAPHEME_RUNS,
+            .starts = GRAPHEME_RUNS_STARTS,
+            .block_count = sizeof GRAPHEME_RUNS_STARTS / sizeof *GRAPHEME_RUNS_STARTS,
+            .offset_bits = 11,
+        },
+        .value_bits = 4,
+    },
+    .combining_runs = {
+        .blocks = {
+            .bytes = COMBINING_RUNS,
+            .size = sizeof COMBINING_RUNS,
+            .starts = COMBINING_RUNS_STARTS,
+            .block_count = sizeof COMBINING_RUNS_STARTS / sizeof *COMBINING_RUNS_STARTS,
+            .offset_bits = 10,
+        },
+        .value_bits = 6,
+    },
+    .combining_classes = COMBINING_CLASSES,
+    .mappings = {
+        .bytes = MAPPINGS,
+        .size = sizeof MAPPINGS,
+        .starts = MAPPINGS_STARTS,
+        .block_count = sizeof MAPPINGS_STARTS / sizeof *MAPPINGS_STARTS,
+        .offset_bits = 13,
+    },
+    .mapping_seconds = MAPPING_SECONDS,
+    .plane_1_start = 70,
 };
 
 }  // namespace chars

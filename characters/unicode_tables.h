@@ -1,44 +1,19 @@
 // The Unicode Character Database's tables that characters/unicode_properties.cpp reads, as
-// scripts/unicode_tables.py writes them into characters/unicode_tables.cpp. MOLVEX.EXE carries
-// them, so they are packed: records of one byte to a few, cut into blocks that each decode
-// from their own start, and found by a search by halves over the blocks' starts. A number
-// of several bytes is read a byte at a time, whatever the machine's byte order.
+// scripts/unicode_tables.py writes them into characters/unicode_tables.cpp, with the values
+// and record heads they are written in (characters/unicode_tables_layout.h, which it writes
+// too). MOLVEX.EXE carries them, so they are packed: records of one byte to a few, cut into
+// blocks that each decode from their own start, and found by a search by halves over the
+// blocks' starts. A number of several bytes is read a byte at a time, whatever the machine's
+// byte order.
 #ifndef MOLVEX_CHARACTERS_UNICODE_TABLES_H
 #define MOLVEX_CHARACTERS_UNICODE_TABLES_H
 
 #include <stddef.h>
 #include <stdint.h>
 
+#include "characters/unicode_tables_layout.h"
+
 namespace chars {
-
-// Grapheme_Cluster_Break values, Extended_Pictographic (which no code point with another
-// value has), Indic_Conjunct_Break where it refines them, and the Hangul syllables, whose LV
-// or LVT follows from the code point. The tables hold the values before CR, in 4 bits; CR and
-// LF are Latin-1's, which the reader answers by rule, and LV and LVT Hangul syllables'.
-enum class GraphemeProperty : uint8_t {
-    Other,
-    Control,
-    Extend,
-    ZWJ,  // which is InCB Extend as well
-    RegionalIndicator,
-    Prepend,
-    SpacingMark,
-    L,
-    V,
-    T,
-    ExtendedPictographic,
-    ConjunctConsonant,  // Other, InCB Consonant: a letter that a virama joins to the one before
-    ConjunctExtend,     // Extend, InCB Extend: a mark within a conjunct
-    ConjunctLinker,     // Extend, InCB Linker: the virama that joins two consonants
-    HangulSyllable,
-    CR,
-    LF,
-    LV,
-    LVT,
-};
-
-// The most records in a block: what a lookup decodes after its search, at most.
-const unsigned BLOCK_RECORDS = 32;
 
 // Records in bytes, in blocks, as records of varying length cannot be searched by halves:
 // the blocks' starts can, and a block then decodes from its own start. A start is the code
@@ -72,20 +47,20 @@ struct RunTable {
 //   marks serve them all), its first follows as a signed number, its difference from the
 //   first before it in the block (from the record's own code point at the block's start):
 //   the accented forms of a letter come one after the other, so it mostly takes a byte;
-// - SKIP_HEAD to LONG_SKIP_HEAD - 1: no mapping, but 1 to 31 code points without one
-//   between the record before and the next; LONG_SKIP_HEAD: their count follows as a number;
+// - SKIP_HEAD to LONG_SKIP_HEAD - 1: no mapping, but 1 to LONG_SKIP_HEAD - SKIP_HEAD code
+//   points without one between the record before and the next; LONG_SKIP_HEAD: their count
+//   follows as a number;
 // - SINGLE_HEAD and above, 1 m dddddd: a mapping of one, its code point given as a first's
-//   difference is, zigzagged: dddddd its low bits and, where m is 1, the rest as a number
-//   after it (the compatibility ideographs' targets jump about: a byte or two more).
-const uint8_t SKIP_HEAD = 0x60, LONG_SKIP_HEAD = 0x7F, SINGLE_HEAD = 0x80;
-
+//   difference is, zigzagged: dddddd its SINGLE_LOW_BITS low bits and, where m is 1, the
+//   rest as a number after it (the compatibility ideographs' targets jump about: a byte or
+//   two more).
 struct UnicodeTables {
     RunTable grapheme_runs;   // GraphemeProperty, after Latin-1 (which the reader answers by rule)
     RunTable combining_runs;  // the index of the class in combining_classes
     const uint8_t *combining_classes;
     PackedBlocks mappings;
-    const uint16_t *mapping_seconds;  // the low 16 bits: those from plane_1_seconds on are in plane 1
-    size_t plane_1_seconds;
+    const uint16_t *mapping_seconds;  // the low 16 bits: those from plane_1_start on are in plane 1
+    size_t plane_1_start;             // the index in mapping_seconds of plane 1's first
 };
 
 extern const UnicodeTables UNICODE_TABLES;
