@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
+#include "characters/run_code_page.h"
 #include "host/geometry.h"
-#include "host/run_code_page.h"
 #include "pc/virtual/display.h"
 
 namespace host {
@@ -28,7 +28,7 @@ class MirroredScreen : public vpc::ScreenObserver {
 public:
     // Each cell's byte is shown as its character in the run's code page.
     MirroredScreen(ScreenDevice &device, const vpc::Display &display, const Placement &placement,
-                   const RunCodePage &code_page)
+                   const chars::RunCodePage &code_page)
         : device_(device), display_(display), top_(placement.top), at_bottom_(placement.at_bottom),
           window_rows_(placement.window_rows), window_columns_(placement.window_columns), code_page_(code_page)
     {
@@ -48,7 +48,7 @@ private:
     unsigned top_;
     bool at_bottom_;
     unsigned window_rows_, window_columns_;
-    const RunCodePage &code_page_;
+    const chars::RunCodePage &code_page_;
 };
 
 }  // namespace host

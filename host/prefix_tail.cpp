@@ -15,7 +15,7 @@ bool tail_fits(size_t length, std::string *error)
     return false;
 }
 
-bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
+bool tail_of(const chars::RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
              std::string *error)
 {
     for (const std::u32string &c : characters) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 
 namespace host {
 
@@ -19,13 +19,14 @@ bool tail_fits(size_t length, std::string *error);
 // one byte for each character as the user sees it. False, with the message that says why,
 // for a tail that holds a carriage return (which would end it) or that the process prefix
 // cannot hold.
-bool tail_of(const RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
+bool tail_of(const chars::RunCodePage &code_page, const std::vector<std::u32string> &characters, std::string *tail,
              std::string *error);
 // The same from its code points. Inline, so that a program that never calls it holds none
 // of it (MOLVEX.EXE's size).
-inline bool tail_of(const RunCodePage &code_page, std::u32string_view characters, std::string *tail, std::string *error)
+inline bool tail_of(const chars::RunCodePage &code_page, std::u32string_view characters, std::string *tail,
+                    std::string *error)
 {
-    return tail_of(code_page, tail_characters(characters), tail, error);
+    return tail_of(code_page, chars::tail_characters(characters), tail, error);
 }
 
 // The tail's words as the core's own word rules split them: how many, and the option list

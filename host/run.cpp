@@ -32,20 +32,20 @@ int fail(const char *name, const std::string &message)
     return FAILURE;
 }
 
-int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view line)
+int run_prompt(FrontEnd &front_end, const chars::BaseCodePage &base, std::u32string_view line)
 {
     std::string tail, error;
     // The line's characters, split once for all that follows: each split is a start's work.
-    std::vector<std::u32string> line_characters = tail_characters(line);
+    std::vector<std::u32string> line_characters = chars::tail_characters(line);
     // A line too long for a tail is refused before any work on its characters.
     if (!tail_fits(line_characters.size(), &error))
         return fail(front_end.name(), error);
-    RunCodePage code_page(base, line_characters);
+    chars::RunCodePage code_page(base, line_characters);
     if (!tail_of(code_page, line_characters, &tail, &error))
         return fail(front_end.name(), error);
     TailWords words = tail_words(tail);
     // A wait for any key: an empty list's, and the usage text's.
-    CharacterKeys characters(code_page, words.option_list, !words.prompt() || words.option_list.empty());
+    chars::CharacterKeys characters(code_page, words.option_list, !words.prompt() || words.option_list.empty());
     ListedKeys listed(words.option_list);
     if (!front_end.open(listed, words.prompt(), characters, &error)) {
         front_end.restore();

@@ -9,12 +9,12 @@
 
 #include <string_view>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "host/listed_keys.h"
 #include "host/mirrored_screen.h"
 #include "host/paced_keys.h"
-#include "host/run_code_page.h"
 #include "pc/virtual/clock.h"
 
 namespace host {
@@ -36,7 +36,7 @@ public:
     // the option list's bytes, whose keys are the prompt's even where the device has a
     // meaning of its own for them (Ctrl+C); `prompt`: three words, not the usage text.
     // False, with a message, when it cannot.
-    virtual bool open(const ListedKeys &listed, bool prompt, CharacterKeys &characters, std::string *error) = 0;
+    virtual bool open(const ListedKeys &listed, bool prompt, chars::CharacterKeys &characters, std::string *error) = 0;
 
     // The window's size; false when it cannot be told (the screen is then 80 by 24).
     virtual bool window_size(unsigned *rows, unsigned *columns) = 0;
@@ -61,7 +61,7 @@ int fail(const char *name, const std::string &message);
 // them out (with the blank that follows the program's name), over the code page of a run
 // that starts from `base`. A tail the process prefix cannot hold fails before the device
 // is opened.
-int run_prompt(FrontEnd &front_end, const BaseCodePage &base, std::u32string_view tail);
+int run_prompt(FrontEnd &front_end, const chars::BaseCodePage &base, std::u32string_view tail);
 
 }  // namespace host
 

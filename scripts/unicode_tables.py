@@ -1,26 +1,85 @@
 #!/usr/bin/env python3
-"""Writes host/unicode_tables.cpp, the constant tables behind host/graphemes.cpp and
-host/normalisation.cpp, from the Unicode Character Database of the pinned version, as
-scripts/fetch-unicode-data.sh fetches it (Debian's unicode-data package of that version).
+"""Writes the constant tables behind characters/graphemes.cpp and characters/normalisation.cpp
+from the Unicode Character Database of the pinned version, as scripts/fetch-unicode-data.sh
+fetches it (Debian's unicode-data package of that version): unicode_tables.cpp, and beside it
+unicode_tables_layout.h, the values and record heads they are written in, from the one
+description of them below.
 
-Usage: scripts/unicode_tables.py UNICODE_DIR [OUT.cpp]
-(UNICODE_DIR: DIR/usr/share/unicode after scripts/fetch-unicode-data.sh DIR; OUT.cpp:
-host/unicode_tables.cpp)
+Usage: scripts/unicode_tables.py UNICODE_DIR [OUT_DIR]
+(UNICODE_DIR: DIR/usr/share/unicode after scripts/fetch-unicode-data.sh DIR; OUT_DIR:
+characters/)
 
-The tables are packed for size, as MOLVEX.EXE carries them (host/unicode_tables.h gives the
-layout): runs and mappings as records of a byte or a few, in blocks that a lookup finds by
+The tables are packed for size, as MOLVEX.EXE carries them (characters/unicode_tables.h tells
+the layout): runs and mappings as records of a byte or a few, in blocks that a lookup finds by
 halves and decodes alone, no table built at start-up. Hangul syllables are left to the
 algorithms that make them, in segmentation and in decomposition alike."""
 import os
 import re
 import sys
 
-# The break properties, in the order of host/unicode_tables.h's GraphemeProperty: those the
-# tables hold first, in 4 bits, then those answered by rule (CR and LF are in Latin-1, LV and
-# LVT Hangul syllables).
-PROPERTIES = ["Other", "Control", "Extend", "ZWJ", "Regional_Indicator", "Prepend", "SpacingMark", "L", "V", "T",
-              "Extended_Pictographic", "Conjunct_Consonant", "Conjunct_Extend", "Conjunct_Linker", "Hangul_Syllable",
-              "CR", "LF", "LV", "LVT"]
+# The break properties, in the order of GraphemeProperty (which is their names without the
+# underscores), each with what the enum says of it: those the tables hold first, in
+# GRAPHEME_VALUE_BITS, then those answered by rule (CR and LF are in Latin-1, LV and LVT Hangul
+# syllables).
+GRAPHEME_PROPERTIES = [
+    ("Other", ""),
+    ("Control", ""),
+    ("Extend", ""),
+    ("ZWJ", "which is InCB Extend as well"),
+    ("Regional_Indicator", ""),
+    ("Prepend", ""),
+    ("SpacingMark", ""),
+    ("L", ""),
+    ("V", ""),
+    ("T", ""),
+    ("Extended_Pictographic", ""),
+    ("Conjunct_Consonant", "Other, InCB Consonant: a letter that a virama joins to the one before"),
+    ("Conjunct_Extend", "Extend, InCB Extend: a mark within a conjunct"),
+    ("Conjunct_Linker", "Extend, InCB Linker: the virama that joins two consonants"),
+    ("Hangul_Syllable", ""),
+    ("CR", ""),
+    ("LF", ""),
+    ("LV", ""),
+    ("LVT", ""),
+]
+PROPERTY_NAMES = [name for name, _ in GRAPHEME_PROPERTIES]
+# The tables hold the properties before CR; the reader answers CR and those after it by rule.
+TABLE_PROPERTY_COUNT = PROPERTY_NAMES.index("CR")
+GRAPHEME_VALUE_BITS = 4
+# A run of combining classes holds the index of its class among those there are, in these bits.
+COMBINING_VALUE_BITS = 6
+# The most records in a block: what a lookup decodes after its search, at most.
+BLOCK_RECORDS = 32
+
+# What the reader needs to know of the layout besides the property values, as
+# unicode_tables_layout.h declares it: (type, name, how the value is written, value, what it
+# is, or ""). The heads are those of a canonical mapping's record, which
+# characters/unicode_tables.h tells.
+LAYOUT_CONSTANTS = [
+    ("uint32_t", "LATIN1_END", "0x%X", 0x100,
+     "Below it, the reader answers the break properties by rule: the grapheme runs start after it."),
+    ("uint8_t", "SKIP_HEAD", "0x%X", 0x60,
+     "The heads of a canonical mapping's record: a mapping of two below SKIP_HEAD, code points\n"
+     "without one skipped from it, their count after LONG_SKIP_HEAD, a mapping of one from\n"
+     "SINGLE_HEAD."),
+    ("uint8_t", "LONG_SKIP_HEAD", "0x%X", 0x7F, ""),
+    ("uint8_t", "SINGLE_HEAD", "0x%X", 0x80, ""),
+    ("unsigned", "SINGLE_LOW_BITS", "%d", 6,
+     "A mapping of one's head holds its difference's low bits, and the bit above them is set\n"
+     "where the rest follows as a number."),
+]
+
+
+def layout(name):
+    return next(value for _, constant, _, value, _ in LAYOUT_CONSTANTS if constant == name)
+
+
+LATIN1_END = layout("LATIN1_END")
+SKIP_HEAD = layout("SKIP_HEAD")
+LONG_SKIP_HEAD = layout("LONG_SKIP_HEAD")
+SINGLE_HEAD = layout("SINGLE_HEAD")
+SINGLE_LOW_BITS = layout("SINGLE_LOW_BITS")
+SINGLE_GOES_ON = 1 << SINGLE_LOW_BITS
 # Indic_Conjunct_Break refines a break property: (InCB value, the property it refines, the
 # property it makes). ZWJ is InCB Extend as it stands, which the rules know.
 CONJUNCT_REFINEMENTS = [("Consonant", "Other", "Conjunct_Consonant"), ("Extend", "Extend", "Conjunct_Extend"),
@@ -67,25 +126,25 @@ def grapheme_properties(unicode_dir):
     value = [0] * (LAST_CODE_POINT + 1)
     for first, last, name in ranges_of(os.path.join(unicode_dir, "auxiliary", "GraphemeBreakProperty.txt")):
         for c in range(first, last + 1):
-            value[c] = PROPERTIES.index(name)
+            value[c] = PROPERTY_NAMES.index(name)
     for first, last, _ in ranges_of(os.path.join(unicode_dir, "emoji", "emoji-data.txt"), "Extended_Pictographic"):
         for c in range(first, last + 1):
             if value[c] != 0:
-                sys.exit("U+%04X is Extended_Pictographic and %s" % (c, PROPERTIES[value[c]]))
-            value[c] = PROPERTIES.index("Extended_Pictographic")
+                sys.exit("U+%04X is Extended_Pictographic and %s" % (c, PROPERTY_NAMES[value[c]]))
+            value[c] = PROPERTY_NAMES.index("Extended_Pictographic")
     conjunct = {}
     for first, last, name in conjunct_ranges(unicode_dir):
         for c in range(first, last + 1):
             conjunct[c] = name
-    joiners = {c for c, v in enumerate(value) if PROPERTIES[v] == "ZWJ"}
+    joiners = {c for c, v in enumerate(value) if PROPERTY_NAMES[v] == "ZWJ"}
     for c in sorted(set(conjunct) | joiners):
         made = [made for incb, refined, made in CONJUNCT_REFINEMENTS
-                if conjunct.get(c) == incb and PROPERTIES[value[c]] == refined]
+                if conjunct.get(c) == incb and PROPERTY_NAMES[value[c]] == refined]
         if not made:
-            sys.exit("U+%04X is InCB %s and %s" % (c, conjunct.get(c, "None"), PROPERTIES[value[c]]))
-        value[c] = PROPERTIES.index(made[0])
+            sys.exit("U+%04X is InCB %s and %s" % (c, conjunct.get(c, "None"), PROPERTY_NAMES[value[c]]))
+        value[c] = PROPERTY_NAMES.index(made[0])
     for c in range(HANGUL_FIRST, HANGUL_LAST + 1):
-        value[c] = PROPERTIES.index("Hangul_Syllable")
+        value[c] = PROPERTY_NAMES.index("Hangul_Syllable")
     return value
 
 
@@ -113,14 +172,6 @@ def unicode_data(unicode_dir):
     return classes, mappings
 
 
-# host/unicode_tables.h's layout: what a block holds at most, and the heads of a mapping's
-# record.
-BLOCK_RECORDS = 32
-SKIP_HEAD, LONG_SKIP_HEAD, SINGLE_HEAD = 0x60, 0x7F, 0x80
-# host/unicode_properties.cpp answers Latin-1's break properties by rule: the grapheme runs
-# start after it.
-LATIN1_END = 0x100
-
 
 def number(n):
     """The bytes of a number: 7 bits a byte, low bits first, the top bit set but in the last."""
@@ -139,8 +190,9 @@ class Blocks:
     """Records in bytes, with the start of a block (code point and byte offset) each
     BLOCK_RECORDS records."""
 
-    def __init__(self):
+    def __init__(self, value_bits=None):
         self.bytes, self.starts, self.records = [], [], 0
+        self.value_bits = value_bits  # for runs: the bits of a value in a record's head
 
     def starts_block(self):
         return self.records % BLOCK_RECORDS == 0
@@ -166,7 +218,7 @@ def run_blocks(values, first, value_bits):
     (before it, every value is 0 or answered by rule)."""
     first = next(c for c in range(first, len(values)) if values[c])
     starts = runs(values[first:]) + [(LAST_CODE_POINT + 1 - first, None)]
-    blocks = Blocks()
+    blocks = Blocks(value_bits)
     for (start, value), (end, _) in zip(starts, starts[1:]):
         if value >> value_bits:
             sys.exit("a run's value does not fit %d bits" % value_bits)
@@ -187,9 +239,9 @@ def mapping_record(mapping, difference, seconds):
     """A mapping's record, its first given as the zigzagged difference from the first before."""
     if len(mapping) == 2:
         return [seconds.index(mapping[1])] + number(difference)
-    if difference < 0x40:
+    if difference < SINGLE_GOES_ON:
         return [SINGLE_HEAD | difference]
-    return [SINGLE_HEAD | 0x40 | difference & 0x3F] + number(difference >> 6)
+    return [SINGLE_HEAD | SINGLE_GOES_ON | difference & (SINGLE_GOES_ON - 1)] + number(difference >> SINGLE_LOW_BITS)
 
 
 def mapping_blocks(mappings, seconds):
@@ -219,70 +271,147 @@ def blocks_arrays(name, blocks):
 
 
 def blocks_fields(name, blocks, indent):
-    """The fields of a PackedBlocks, on two lines: the second indented to the first's brace."""
-    return "{%s, sizeof %s,\n%s%s_STARTS, sizeof %s_STARTS / sizeof *%s_STARTS, %d}" % (
-        name, name, " " * (indent + 1), name, name, name, blocks.offset_bits())
+    """The designated fields of a PackedBlocks, a line each."""
+    fields = [("bytes", name), ("size", "sizeof " + name), ("starts", name + "_STARTS"),
+              ("block_count", "sizeof %s_STARTS / sizeof *%s_STARTS" % (name, name)),
+              ("offset_bits", blocks.offset_bits())]
+    return ["%s.%s = %s," % (" " * indent, field, value) for field, value in fields]
+
+
+def run_table_fields(field, name, blocks):
+    """A RunTable's designated fields, with its blocks'."""
+    return ["    .%s = {" % field,
+            "        .blocks = {",
+            *blocks_fields(name, blocks, 12),
+            "        },",
+            "        .value_bits = %d," % blocks.value_bits,
+            "    },"]
+
+
+def generated_by(version, what):
+    return ["// Generated by scripts/unicode_tables.py from the Unicode Character Database %s" % version,
+            "// (Debian's unicode-data, scripts/fetch-unicode-data.sh): do not edit; run the script again.",
+            "// " + what,
+            "// clang-format off"]
+
+
+def tables_source(version, grapheme, combining, class_values, decompositions, seconds, plane_1_start):
+    """unicode_tables.cpp: the tables."""
+    return [*generated_by(version, "characters/unicode_tables.h gives the records' layout."),
+            '#include "characters/unicode_tables.h"',
+            "",
+            "namespace chars {",
+            "",
+            "// Grapheme break properties from U+%04X, a run a record: length << %d | property." %
+            (grapheme.starts[0][0], grapheme.value_bits),
+            *blocks_arrays("GRAPHEME_RUNS", grapheme),
+            "// Canonical combining classes from U+%04X, a run a record: length << %d | the class's index." %
+            (combining.starts[0][0], combining.value_bits),
+            *blocks_arrays("COMBINING_RUNS", combining),
+            array("uint8_t", "COMBINING_CLASSES", class_values, 16, 2),
+            "// Canonical mappings, a record a code point from U+%04X: a mapping of two, a mapping of" %
+            decompositions.starts[0][0],
+            "// one, or code points without a mapping skipped.",
+            *blocks_arrays("MAPPINGS", decompositions),
+            "// The second code points of the mappings of two, plane 1's last (their low 16 bits).",
+            array("uint16_t", "MAPPING_SECONDS", [c & 0xFFFF for c in seconds], 12, 4),
+            "const UnicodeTables UNICODE_TABLES = {",
+            *run_table_fields("grapheme_runs", "GRAPHEME_RUNS", grapheme),
+            *run_table_fields("combining_runs", "COMBINING_RUNS", combining),
+            "    .combining_classes = COMBINING_CLASSES,",
+            "    .mappings = {",
+            *blocks_fields("MAPPINGS", decompositions, 8),
+            "    },",
+            "    .mapping_seconds = MAPPING_SECONDS,",
+            "    .plane_1_start = %d," % plane_1_start,
+            "};",
+            "",
+            "}  // namespace chars",
+            ""]
+
+
+def aligned_comments(lines):
+    """Lines of code with their comments, indented; the comments of lines in a row aligned."""
+    out, run = [], []
+    for code, note in lines + [("", "")]:
+        if note:
+            run.append((code, note))
+            continue
+        width = max((len(c) for c, _ in run), default=0)
+        out += ["    %-*s  // %s" % (width, c, n) for c, n in run]
+        run = []
+        if code:
+            out.append("    " + code)
+    return out
+
+
+def layout_header(version):
+    """unicode_tables_layout.h: the values and the record heads the tables are written in."""
+    enum = aligned_comments([(name.replace("_", "") + ",", note) for name, note in GRAPHEME_PROPERTIES])
+    constants = []
+    for kind, name, form, value, note in LAYOUT_CONSTANTS:
+        constants += ["// " + line for line in note.split("\n")] if note else []
+        constants.append("const %s %s = %s;" % (kind, name, form % value))
+    return [*generated_by(version, "The values and record heads of characters/unicode_tables.cpp's tables."),
+            "#ifndef MOLVEX_CHARACTERS_UNICODE_TABLES_LAYOUT_H",
+            "#define MOLVEX_CHARACTERS_UNICODE_TABLES_LAYOUT_H",
+            "",
+            "#include <stdint.h>",
+            "",
+            "namespace chars {",
+            "",
+            "// Grapheme_Cluster_Break values, Extended_Pictographic (which no code point with another",
+            "// value has), Indic_Conjunct_Break where it refines them, and the Hangul syllables, whose LV",
+            "// or LVT follows from the code point. The tables hold the values before CR, in %d bits; CR" %
+            GRAPHEME_VALUE_BITS,
+            "// and LF are Latin-1's, which the reader answers by rule, and LV and LVT Hangul syllables'.",
+            "enum class GraphemeProperty : uint8_t {",
+            *enum,
+            "};",
+            "",
+            *constants,
+            "",
+            "// A block of the tables holds at most %d records: what a lookup decodes after its search." %
+            BLOCK_RECORDS,
+            "",
+            "}  // namespace chars",
+            "",
+            "#endif",
+            ""]
 
 
 def generate(unicode_dir):
+    """The generated files' names and texts."""
     properties = grapheme_properties(unicode_dir)
-    if max(properties[LATIN1_END:]) >= 1 << 4:
+    if max(properties[LATIN1_END:]) >= TABLE_PROPERTY_COUNT:
         sys.exit("a property answered by rule is in the tables")
-    grapheme = run_blocks(properties, LATIN1_END, 4)
+    grapheme = run_blocks(properties, LATIN1_END, GRAPHEME_VALUE_BITS)
     classes, mappings = unicode_data(unicode_dir)
     class_values = sorted(set(classes))
-    combining = run_blocks([class_values.index(v) for v in classes], 0, 6)
+    combining = run_blocks([class_values.index(v) for v in classes], 0, COMBINING_VALUE_BITS)
 
     # A mapping's second is one of a few dozen marks and the like, all in the BMP or plane 1:
-    # 16 bits, with plane 1's last.
+    # 16 bits, with plane 1's last, from the index plane_1_start on.
     seconds = sorted({m[1] for m in mappings.values() if len(m) == 2})
     if len(seconds) > SKIP_HEAD or seconds[-1] >> 17:
         sys.exit("the second code points do not fit: %d, up to U+%04X" % (len(seconds), seconds[-1]))
-    plane_1_seconds = sum(1 for c in seconds if c <= 0xFFFF)
+    plane_1_start = sum(1 for c in seconds if c <= 0xFFFF)
     decompositions = mapping_blocks(mappings, seconds)
 
-    out = ["// Generated by scripts/unicode_tables.py from the Unicode Character Database %s" % version_of(unicode_dir),
-           "// (Debian's unicode-data, scripts/fetch-unicode-data.sh): do not edit; run the script again.",
-           "// host/unicode_tables.h gives the records' layout.",
-           "// clang-format off",
-           '#include "host/unicode_tables.h"',
-           "",
-           "namespace host {",
-           "",
-           "// Grapheme break properties from U+%04X, a run a record: length << 4 | property." % grapheme.starts[0][0],
-           *blocks_arrays("GRAPHEME_RUNS", grapheme),
-           "// Canonical combining classes from U+%04X, a run a record: length << 6 | the class's index." %
-           combining.starts[0][0],
-           *blocks_arrays("COMBINING_RUNS", combining),
-           array("uint8_t", "COMBINING_CLASSES", class_values, 16, 2),
-           "// Canonical mappings, a record a code point from U+%04X: a mapping of two, a mapping of" %
-           decompositions.starts[0][0],
-           "// one, or code points without a mapping skipped.",
-           *blocks_arrays("MAPPINGS", decompositions),
-           "// The second code points of the mappings of two, plane 1's last (their low 16 bits).",
-           array("uint16_t", "MAPPING_SECONDS", [c & 0xFFFF for c in seconds], 12, 4),
-           "const UnicodeTables UNICODE_TABLES = {",
-           "    {%s, 4}," % blocks_fields("GRAPHEME_RUNS", grapheme, 5),
-           "    {%s, 6}," % blocks_fields("COMBINING_RUNS", combining, 5),
-           "    COMBINING_CLASSES,",
-           "    %s," % blocks_fields("MAPPINGS", decompositions, 4),
-           "    MAPPING_SECONDS, %d," % plane_1_seconds,
-           "};",
-           "",
-           "}  // namespace host",
-           ""]
-    return "\n".join(out)
+    version = version_of(unicode_dir)
+    return {"unicode_tables.cpp": tables_source(version, grapheme, combining, class_values, decompositions, seconds,
+                                                plane_1_start),
+            "unicode_tables_layout.h": layout_header(version)}
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     unicode_dir = sys.argv[1]
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "host",
-                                                                   "unicode_tables.cpp")
-    text = generate(unicode_dir)
-    with open(target, "w", encoding="utf-8") as out:
-        out.write(text)
+    out_dir = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "characters")
+    for name, lines in generate(unicode_dir).items():
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8") as out:
+            out.write("\n".join(lines))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "terminal/character_set.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
 namespace term {
 
@@ -180,17 +180,17 @@ uint32_t CharacterSet::code_point_of(uint8_t byte) const
     if (byte < 0x80 || !one_byte_ || !one_byte_->from_80h)
         return byte;
     uint16_t c = one_byte_->from_80h[byte - 0x80];
-    return c ? c : host::NO_CODE_POINT;
+    return c ? c : chars::NO_CODE_POINT;
 }
 
 bool CharacterSet::code_points(std::string_view text, std::u32string *out, size_t *bad_at) const
 {
     if (!one_byte_)
-        return host::utf8_code_points(text, out, bad_at);
+        return chars::utf8_code_points(text, out, bad_at);
     out->clear();
     for (size_t at = 0; at < text.size(); ++at) {
         uint32_t c = code_point_of((uint8_t)text[at]);
-        if (c == host::NO_CODE_POINT) {
+        if (c == chars::NO_CODE_POINT) {
             *bad_at = at;
             return false;
         }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "pc/virtual/key_translation.h"
 #include "terminal/key_sequences.h"
 
@@ -102,7 +102,7 @@ KeyDecoder::Result KeyDecoder::next(KeyEvent *key, Input input)
 {
     Context context{input, characters_, reports_expected_ > 0};
     while (!bytes_.empty()) {
-        std::optional<host::CharacterKeys> typed;
+        std::optional<chars::CharacterKeys> typed;
         Parse parse = decode(0, context, key, &typed);
         if (parse.kind == Parse::Kind::Incomplete)
             return parse.due;
@@ -150,7 +150,7 @@ bool KeyDecoder::ascii_key(uint8_t c, uint8_t modifiers, KeyEvent *key) const
 // The key at bytes_[from]: a character, or a key of another kind, after which nothing typed
 // joins a character before it.
 KeyDecoder::Parse KeyDecoder::decode(size_t from, const Context &context, KeyEvent *key,
-                                     std::optional<host::CharacterKeys> *typed) const
+                                     std::optional<chars::CharacterKeys> *typed) const
 {
     uint8_t first = bytes_[from];
     if (first >= 0x80 || printable_ascii(first))
@@ -238,7 +238,7 @@ KeyDecoder::CodePoint KeyDecoder::encoded_character(size_t from) const
     size_t have = bytes_.size() - from < 4 ? bytes_.size() - from : 4;
     for (size_t i = 0; i < have; ++i)
         sequence[i] = bytes_[from + i];
-    point.parse.length = host::decode_utf8(sequence, have, &point.c);
+    point.parse.length = chars::decode_utf8(sequence, have, &point.c);
     if (point.parse.length == 0)
         point.parse = incomplete(Result::NeedsContinuation);
     return point;
@@ -263,7 +263,7 @@ KeyDecoder::CodePoint KeyDecoder::code_point_at(size_t at, const Context &contex
 KeyDecoder::Parse KeyDecoder::whole_key(size_t from, const Context &context) const
 {
     KeyEvent unused;
-    std::optional<host::CharacterKeys> no_typing;
+    std::optional<chars::CharacterKeys> no_typing;
     Parse parse = decode(from, Context{context.input, nullptr, false}, &unused, &no_typing);
     return parse.kind == Parse::Kind::Incomplete ? parse : key_of(true, parse.length);
 }
@@ -277,16 +277,16 @@ KeyDecoder::Parse KeyDecoder::whole_character(size_t from, const Context &contex
     if (bytes_[from] == ESC)
         return whole_key(from, context);
     CodePoint point = code_point_at(from, context);
-    if (point.parse.kind != Parse::Kind::Key || point.c == host::NO_CODE_POINT)
+    if (point.parse.kind != Parse::Kind::Key || point.c == chars::NO_CODE_POINT)
         return point.parse.kind == Parse::Kind::Incomplete ? point.parse : key_of(true, point.parse.length);
     size_t length = point.parse.length;
-    host::CharacterBreaks breaks;
+    chars::CharacterBreaks breaks;
     breaks.take(point.c);
     while (breaks.awaits_more()) {
         point = code_point_at(from + length, context);
         if (point.parse.kind == Parse::Kind::Incomplete)
             return point.parse;
-        if (point.parse.kind != Parse::Kind::Key || point.c == host::NO_CODE_POINT || !breaks.joins(point.c))
+        if (point.parse.kind != Parse::Kind::Key || point.c == chars::NO_CODE_POINT || !breaks.joins(point.c))
             break;
         breaks.take(point.c);
         length += point.parse.length;
@@ -298,7 +298,7 @@ KeyDecoder::Parse KeyDecoder::whole_character(size_t from, const Context &contex
 // first that does not starts the character that goes with the answer (as far as
 // whole_character knows it to go). A Key parse whose length is where reading stops, counted
 // from the start of the bytes; Incomplete where more is due.
-KeyDecoder::Parse KeyDecoder::read_on(host::CharacterKeys &typed, size_t at, const Context &context) const
+KeyDecoder::Parse KeyDecoder::read_on(chars::CharacterKeys &typed, size_t at, const Context &context) const
 {
     while (typed.answers() && typed.expects_more()) {
         CodePoint point = code_point_at(at, context);
@@ -306,7 +306,7 @@ KeyDecoder::Parse KeyDecoder::read_on(host::CharacterKeys &typed, size_t at, con
             return point.parse;
         if (point.parse.kind != Parse::Kind::Key)
             break;  // nothing waiting, and none coming
-        if (point.c == host::NO_CODE_POINT || !typed.joins(point.c)) {
+        if (point.c == chars::NO_CODE_POINT || !typed.joins(point.c)) {
             Parse going = whole_character(at, context);
             if (going.kind == Parse::Kind::Incomplete)
                 return going;
@@ -323,12 +323,12 @@ KeyDecoder::Parse KeyDecoder::read_on(host::CharacterKeys &typed, size_t at, con
 // matches nothing. Bytes that make no character are such a key too: they still end a
 // wait for any key.
 KeyDecoder::Parse KeyDecoder::text(size_t from, const Context &context, KeyEvent *key,
-                                   std::optional<host::CharacterKeys> *typed) const
+                                   std::optional<chars::CharacterKeys> *typed) const
 {
     CodePoint point = encoded_character(from);
     if (point.parse.kind == Parse::Kind::Incomplete)
         return point.parse;
-    if (point.c == host::NO_CODE_POINT)
+    if (point.c == chars::NO_CODE_POINT)
         return no_character(from, point.parse.length, context, key);
     if (!context.characters)
         return key_of(typed_key(point.c, 0, key), point.parse.length);
@@ -367,7 +367,7 @@ KeyDecoder::Parse KeyDecoder::alt_text(size_t from, const Context &context, KeyE
     CodePoint point = encoded_character(from + 1);
     if (point.parse.kind == Parse::Kind::Incomplete)
         return point.parse;
-    if (point.c == host::NO_CODE_POINT)
+    if (point.c == chars::NO_CODE_POINT)
         return key_of(ascii_key(ESC, 0, key), 1);
     size_t length = point.parse.length;
     if (context.characters) {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "pc/virtual/keyboard.h"
 #include "terminal/character_set.h"
 #include "terminal/control_sequence.h"
@@ -45,8 +45,8 @@ public:
 
     // After an ESC, the rest of a key's sequence comes within this time or not at all.
     static constexpr int SEQUENCE_WAIT_MS = 30;
-    // More of an answer that may go on is waited for this long (host/character_keys.h).
-    static constexpr int CHARACTER_WAIT_MS = host::CHARACTER_WAIT_MS;
+    // More of an answer that may go on is waited for this long (characters/character_keys.h).
+    static constexpr int CHARACTER_WAIT_MS = chars::CHARACTER_WAIT_MS;
 
     // The next key, from what was fed and what `take_byte(timeout_ms)` feeds: a byte that
     // comes within the time (0: one already waiting), fed to this decoder, and whether one
@@ -83,10 +83,10 @@ public:
 
     // The run's code page, which makes each character typed a byte and each key the pair
     // this run sees. Without one, every character beyond ASCII matches nothing.
-    void set_code_page(const host::RunCodePage *code_page) { code_page_ = code_page; }
+    void set_code_page(const chars::RunCodePage *code_page) { code_page_ = code_page; }
     // The characters typed, as the user sees them: with it, a character of several code
     // points is one key, and an answer is read on where more of it is expected.
-    void set_characters(host::CharacterKeys *characters) { characters_ = characters; }
+    void set_characters(chars::CharacterKeys *characters) { characters_ = characters; }
 
     // A position query (ESC [ 6 n) went out: its answer, ESC [ row ; col R, is a report
     // and not a key (Ctrl+F3 looks the same), whenever it comes.
@@ -104,7 +104,7 @@ private:
     // is expected.
     struct Context {
         Input input;
-        const host::CharacterKeys *characters;
+        const chars::CharacterKeys *characters;
         bool reports;
         bool paused() const { return input == Input::Paused; }
     };
@@ -138,16 +138,16 @@ private:
     };
 
     Parse decode(size_t from, const Context &context, vpc::KeyEvent *key,
-                 std::optional<host::CharacterKeys> *typed) const;
+                 std::optional<chars::CharacterKeys> *typed) const;
     Parse escape(size_t from, const Context &context, vpc::KeyEvent *key) const;
     Parse control_sequence(size_t from, const Context &context, vpc::KeyEvent *key) const;
     Parse linux_function_key(size_t from, const Context &context, vpc::KeyEvent *key) const;
     Parse single_shift(size_t from, const Context &context, vpc::KeyEvent *key) const;
     Parse text(size_t from, const Context &context, vpc::KeyEvent *key,
-               std::optional<host::CharacterKeys> *typed) const;
+               std::optional<chars::CharacterKeys> *typed) const;
     Parse alt_text(size_t from, const Context &context, vpc::KeyEvent *key) const;
     Parse no_character(size_t from, size_t length, const Context &context, vpc::KeyEvent *key) const;
-    Parse read_on(host::CharacterKeys &typed, size_t at, const Context &context) const;
+    Parse read_on(chars::CharacterKeys &typed, size_t at, const Context &context) const;
     Parse whole_character(size_t from, const Context &context) const;
     Parse whole_key(size_t from, const Context &context) const;
     CodePoint code_point_at(size_t at, const Context &context) const;
@@ -162,8 +162,8 @@ private:
     std::deque<uint8_t> bytes_;
     bool newline_is_enter_ = false;
     CharacterSet character_set_;
-    const host::RunCodePage *code_page_ = nullptr;
-    host::CharacterKeys *characters_ = nullptr;
+    const chars::RunCodePage *code_page_ = nullptr;
+    chars::CharacterKeys *characters_ = nullptr;
     unsigned reports_expected_ = 0;
     bool has_report_ = false;
     unsigned report_row_ = 0, report_col_ = 0;

@@ -27,5 +27,5 @@ int main(int argc, char **argv, char **environment)
     if (!term::tail_of_arguments(words, character_set, &tail, &error))
         return host::fail("molvex", error);
     term::TerminalFrontEnd front_end(words.size(), character_set);
-    return host::run_prompt(front_end, host::CodePage437(), tail);
+    return host::run_prompt(front_end, chars::CodePage437(), tail);
 }

@@ -5,7 +5,7 @@
 
 namespace term {
 
-bool TerminalFrontEnd::open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,
+bool TerminalFrontEnd::open(const host::ListedKeys &listed, bool prompt, chars::CharacterKeys &characters,
                             std::string *error)
 {
     if (!tty_.open(error))

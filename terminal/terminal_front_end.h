@@ -25,7 +25,7 @@ public:
     }
 
     const char *name() const override { return "molvex"; }
-    bool open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,
+    bool open(const host::ListedKeys &listed, bool prompt, chars::CharacterKeys &characters,
               std::string *error) override;
     bool window_size(unsigned *rows, unsigned *columns) override;
     bool cursor(unsigned *row, unsigned *col) override;

@@ -1,6 +1,6 @@
 #include "terminal/terminal_screen.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "terminal/signals.h"
 
 namespace term {
@@ -27,7 +27,7 @@ void TerminalScreen::show(unsigned row, unsigned col, uint32_t character)
 {
     if (row != next_row_ || col != next_col_)
         move_to(row, col);
-    host::append_utf8(out_, character);
+    chars::append_utf8(out_, character);
     // After the last column the terminal's cursor stays put, so the next cell needs a move.
     next_col_ = col + 1 < columns_ ? col + 1 : ~0u;
 }

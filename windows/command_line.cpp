@@ -1,6 +1,6 @@
 #include "windows/command_line.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "pc/virtual/hex.h"
 
 namespace win {
@@ -21,7 +21,7 @@ std::u16string_view arguments_of(std::u16string_view line)
 bool tail_of_command_line(std::u16string_view arguments, std::u32string *tail, std::string *error)
 {
     size_t bad_at = 0;
-    if (host::utf16_code_points(arguments, tail, &bad_at))
+    if (chars::utf16_code_points(arguments, tail, &bad_at))
         return true;
     *error = "the command line holds U+" + vpc::hex_digits(arguments[bad_at], 4) +
              ", half of a character with no other half";

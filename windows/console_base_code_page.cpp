@@ -19,7 +19,7 @@ uint32_t decoded(unsigned code_page, uint8_t byte)
     char in = (char)byte;
     wchar_t out[2];
     int n = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, &in, 1, out, 2);
-    return n == 1 ? (uint32_t)out[0] : host::NO_CODE_POINT;
+    return n == 1 ? (uint32_t)out[0] : chars::NO_CODE_POINT;
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ ConsoleBaseCodePage::ConsoleBaseCodePage() : number_(GetConsoleCP())
 uint32_t ConsoleBaseCodePage::character_of(uint8_t byte) const
 {
     if (byte < 0x80)
-        return host::NO_CODE_POINT;
-    return number_ == 437 ? host::CodePage437().character_of(byte) : decoded(number_, byte);
+        return chars::NO_CODE_POINT;
+    return number_ == 437 ? chars::CodePage437().character_of(byte) : decoded(number_, byte);
 }
 
 }  // namespace win

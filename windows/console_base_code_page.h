@@ -4,11 +4,11 @@
 #ifndef MOLVEX_WINDOWS_CONSOLE_BASE_CODE_PAGE_H
 #define MOLVEX_WINDOWS_CONSOLE_BASE_CODE_PAGE_H
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
 namespace win {
 
-class ConsoleBaseCodePage final : public host::BaseCodePage {
+class ConsoleBaseCodePage final : public chars::BaseCodePage {
 public:
     ConsoleBaseCodePage();
     // The code page whose characters it holds: 437 in place of a multi-byte one.

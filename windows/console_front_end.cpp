@@ -2,7 +2,7 @@
 
 namespace win {
 
-bool ConsoleFrontEnd::open(const host::ListedKeys &listed, bool, host::CharacterKeys &characters, std::string *error)
+bool ConsoleFrontEnd::open(const host::ListedKeys &listed, bool, chars::CharacterKeys &characters, std::string *error)
 {
     keys_.set_characters(&characters);
     if (!console_.open(error) || !console_.enter_raw(listed.holds(0x03), error))

@@ -16,7 +16,7 @@ namespace win {
 class ConsoleFrontEnd : public host::FrontEnd {
 public:
     const char *name() const override { return "MOLVEX"; }
-    bool open(const host::ListedKeys &listed, bool prompt, host::CharacterKeys &characters,
+    bool open(const host::ListedKeys &listed, bool prompt, chars::CharacterKeys &characters,
               std::string *error) override;
     bool window_size(unsigned *rows, unsigned *columns) override;
     bool cursor(unsigned *row, unsigned *col) override;

@@ -2,9 +2,9 @@
 #ifndef MOLVEX_WINDOWS_CONSOLE_KEYS_H
 #define MOLVEX_WINDOWS_CONSOLE_KEYS_H
 
+#include "characters/character_keys.h"
+#include "characters/unicode.h"
 #include "host/paced_keys.h"
-#include "host/character_keys.h"
-#include "host/unicode.h"
 #include "windows/win32_console.h"
 
 namespace win {
@@ -14,7 +14,7 @@ public:
     explicit ConsoleKeys(Win32Console &console) : console_(console) {}
 
     // The characters typed as keys, over the run's code page: set before any read.
-    void set_characters(host::CharacterKeys *characters) { characters_ = characters; }
+    void set_characters(chars::CharacterKeys *characters) { characters_ = characters; }
 
     // The wait sleeps on the input handle, so that the program's polling waits in the system.
     Read read_key(vpc::KeyEvent *key, int timeout_ms) override;
@@ -25,8 +25,8 @@ private:
     Read read_waiting_records(vpc::KeyEvent *key);
 
     Win32Console &console_;
-    host::CharacterKeys *characters_ = nullptr;
-    host::Utf16Joiner joiner_;  // a character that comes as two records
+    chars::CharacterKeys *characters_ = nullptr;
+    chars::Utf16Joiner joiner_;  // a character that comes as two records
 };
 
 }  // namespace win

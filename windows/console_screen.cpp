@@ -1,6 +1,6 @@
 #include "windows/console_screen.h"
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
 namespace win {
 
@@ -20,7 +20,7 @@ bool console_window(HANDLE output, SMALL_RECT *window, COORD *cursor)
 void ConsoleScreen::show(unsigned row, unsigned col, uint32_t character)
 {
     char16_t units[2];
-    DWORD count = (DWORD)host::to_utf16(character, units);
+    DWORD count = (DWORD)chars::to_utf16(character, units);
     DWORD written;
     WriteConsoleOutputCharacterW(output_, (const wchar_t *)units, count, at(row, col), &written);
 }

@@ -108,7 +108,7 @@ enum class Queued {
 
 Queued next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
 {
-    host::Utf16Joiner joiner;
+    chars::Utf16Joiner joiner;
     KeyRecord r;
     while (queued.look((*index)++, &r)) {
         char16_t unit = typed_unit(r);
@@ -130,10 +130,10 @@ Queued next_queued_code_point(QueuedRecords &queued, size_t *index, uint32_t *c)
 // Takes the code points queued that extend the character typed, and nothing else. Where the
 // character answers and may go on, and nothing is queued after it, what comes within the
 // moment is looked at too: an emoji picker's next code point.
-void take_queued_extenders(host::CharacterKeys &characters, QueuedRecords &queued)
+void take_queued_extenders(chars::CharacterKeys &characters, QueuedRecords &queued)
 {
     size_t taken = 0, index = 0;
-    int moment_ms = host::CHARACTER_WAIT_MS;  // what is left of it since the last code point taken
+    int moment_ms = chars::CHARACTER_WAIT_MS;  // what is left of it since the last code point taken
     for (;;) {
         uint32_t c;
         size_t start = index;
@@ -143,11 +143,11 @@ void take_queued_extenders(host::CharacterKeys &characters, QueuedRecords &queue
             index = start;  // looked at again, with what came
             continue;
         }
-        if (next != Queued::CodePoint || c == host::NO_CODE_POINT || !characters.joins(c))
+        if (next != Queued::CodePoint || c == chars::NO_CODE_POINT || !characters.joins(c))
             break;
         characters.add(c);
         taken = index;
-        moment_ms = host::CHARACTER_WAIT_MS;
+        moment_ms = chars::CHARACTER_WAIT_MS;
     }
     if (taken)
         queued.take(taken);
@@ -155,8 +155,8 @@ void take_queued_extenders(host::CharacterKeys &characters, QueuedRecords &queue
 
 // The character a record types, as a key; nothing yet for the first unit of a surrogate
 // pair.
-bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::CharacterKeys &characters,
-                  host::Utf16Joiner &joiner, QueuedRecords *queued, KeyPress *press)
+bool character_of(char16_t unit, uint8_t modifiers, bool keypad, chars::CharacterKeys &characters,
+                  chars::Utf16Joiner &joiner, QueuedRecords *queued, KeyPress *press)
 {
     uint32_t typed[2];
     size_t count = joiner.take(unit, typed);
@@ -164,7 +164,7 @@ bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::Character
         return false;
     // Of a lone surrogate and the unit after it, the later is the key.
     uint32_t c = typed[count - 1];
-    if (c == host::NO_CODE_POINT) {
+    if (c == chars::NO_CODE_POINT) {
         characters.close();
         *press = vpc::key_press(PcKey::Unmatched);
         return true;
@@ -178,8 +178,8 @@ bool character_of(char16_t unit, uint8_t modifiers, bool keypad, host::Character
 
 }  // namespace
 
-bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf16Joiner &joiner, QueuedRecords *queued,
-                  KeyPress *press)
+bool key_press_of(const KeyRecord &r, chars::CharacterKeys &characters, chars::Utf16Joiner &joiner,
+                  QueuedRecords *queued, KeyPress *press)
 {
     uint8_t modifiers = modifiers_of(r.control_state);
     if (char16_t unit = typed_unit(r)) {
@@ -204,7 +204,7 @@ bool key_press_of(const KeyRecord &r, host::CharacterKeys &characters, host::Utf
     return true;
 }
 
-bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+bool keystroke_of(const KeyRecord &record, chars::CharacterKeys &characters, chars::Utf16Joiner &joiner,
                   QueuedRecords *queued, vpc::KeyEvent *keystroke)
 {
     vpc::KeyPress press;

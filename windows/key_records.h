@@ -8,8 +8,8 @@
 
 #include <stddef.h>
 
-#include "host/character_keys.h"
-#include "host/unicode.h"
+#include "characters/character_keys.h"
+#include "characters/unicode.h"
 #include "pc/virtual/key_translation.h"
 
 namespace win {
@@ -100,12 +100,12 @@ public:
 // record that is no keystroke of its own: a key released, a key that is only Shift, Ctrl,
 // Alt, Windows or a lock, or the first half of a character that takes two UTF-16 units
 // (two records), which `joiner` keeps for the record after it.
-bool key_press_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+bool key_press_of(const KeyRecord &record, chars::CharacterKeys &characters, chars::Utf16Joiner &joiner,
                   QueuedRecords *queued, vpc::KeyPress *press);
 
 // The pair the PC's BIOS would buffer for the record, as the run sees it; false when it
 // buffers none.
-bool keystroke_of(const KeyRecord &record, host::CharacterKeys &characters, host::Utf16Joiner &joiner,
+bool keystroke_of(const KeyRecord &record, chars::CharacterKeys &characters, chars::Utf16Joiner &joiner,
                   QueuedRecords *queued, vpc::KeyEvent *keystroke);
 
 }  // namespace win

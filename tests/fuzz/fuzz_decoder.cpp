@@ -28,11 +28,11 @@
 #include <string>
 #include <vector>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/graphemes.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/graphemes.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/key_decoder.h"
 
 namespace {
@@ -83,8 +83,8 @@ std::string utf8_of(const std::string &pairs)
     std::string text;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
         uint32_t c = character_of((uint8_t)pairs[i], (uint8_t)pairs[i + 1]);
-        if (host::is_code_point(c))
-            host::append_utf8(text, c);
+        if (chars::is_code_point(c))
+            chars::append_utf8(text, c);
         else  // what such a value would take in UTF-8: no character
             text += (char)0xED, text += (char)0xA0, text += (char)0x80;
     }
@@ -92,7 +92,8 @@ std::string utf8_of(const std::string &pairs)
 }
 
 // Every key as the run's code page allows it.
-void require_run_keys(const std::vector<uint16_t> &keys, const host::RunCodePage &code_page, const std::u32string &line)
+void require_run_keys(const std::vector<uint16_t> &keys, const chars::RunCodePage &code_page,
+                      const std::u32string &line)
 {
     for (uint16_t pair : keys) {
         vpc::KeyEvent key{(uint8_t)(pair >> 8), (uint8_t)pair};
@@ -100,7 +101,7 @@ void require_run_keys(const std::vector<uint16_t> &keys, const host::RunCodePage
         if (key.character < 0x80 || (key.character == 0xE0 && key.scan))  // ASCII, or a grey key
             continue;
         bool listed = false;
-        for (const std::u32string &c : host::tail_characters(line))
+        for (const std::u32string &c : chars::tail_characters(line))
             listed = listed || code_page.byte_of(c) == key.character;
         require(listed);
     }
@@ -198,11 +199,11 @@ bool read_key(term::KeyDecoder &decoder, TimedBytes &typed, vpc::KeyEvent *key)
 // first, and those it cannot do without (a flag's other half, the emoji after a joiner).
 size_t taken_with_an_answer(const std::u32string &character)
 {
-    host::CharacterBreaks breaks;
+    chars::CharacterBreaks breaks;
     std::string bytes;
     for (size_t i = 0; i < character.size() && (i == 0 || breaks.awaits_more()); ++i) {
         breaks.take(character[i]);
-        host::append_utf8(bytes, character[i]);
+        chars::append_utf8(bytes, character[i]);
     }
     return bytes.size();
 }
@@ -220,14 +221,14 @@ void type_characters(const uint8_t *data, size_t size)
     std::u32string options;
     for (; count && at + 1 < size; --count, at += 2)
         options += character_from(data[at], data[at + 1]);
-    host::CodePage437 base;
+    chars::CodePage437 base;
     std::u32string line = U" 1 1 " + options;
-    if (host::tail_characters(line).size() > 126)
+    if (chars::tail_characters(line).size() > 126)
         return;
-    host::RunCodePage code_page(base, line);
+    chars::RunCodePage code_page(base, line);
     std::string listed;
     require(code_page.bytes_of(options, &listed));
-    host::CharacterKeys characters(code_page, listed, listed.empty());
+    chars::CharacterKeys characters(code_page, listed, listed.empty());
     term::KeyDecoder decoder;
     decoder.set_code_page(&code_page);
     decoder.set_characters(&characters);
@@ -244,13 +245,13 @@ void type_characters(const uint8_t *data, size_t size)
     TimedBytes typed;
     std::vector<size_t> allowed = {0};  // where what an answer read on may end, in bytes
     size_t index = 0;
-    for (const std::u32string &c : host::split_characters(points)) {
+    for (const std::u32string &c : chars::split_characters(points)) {
         allowed.push_back(typed.bytes.size() + taken_with_an_answer(c));
         for (char32_t point : c) {
             if (point_gaps[index] > term::KeyDecoder::CHARACTER_WAIT_MS)
                 allowed.push_back(typed.bytes.size());  // reading on stops before a longer gap
             size_t first = typed.bytes.size();
-            host::append_utf8(typed.bytes, point);
+            chars::append_utf8(typed.bytes, point);
             typed.gaps_ms.resize(typed.bytes.size(), 0);
             typed.gaps_ms[first] = point_gaps[index++];
         }
@@ -271,7 +272,7 @@ void type_characters(const uint8_t *data, size_t size)
             continue;
         std::string answer;
         for (char32_t point : characters.typed())
-            host::append_utf8(answer, point);
+            chars::append_utf8(answer, point);
         bool where_allowed = false;
         for (size_t end : allowed)
             where_allowed = where_allowed || end == typed.read;
@@ -307,13 +308,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         size_t count = data[at++];
         for (; count && at + 1 < size; --count, at += 2) {
             uint32_t c = character_of(data[at], data[at + 1]);
-            if (host::is_code_point(c) && c != '\r')
+            if (chars::is_code_point(c) && c != '\r')
                 line += (char32_t)c;
         }
     }
-    host::CodePage437 base;
-    host::RunCodePage code_page(base, line.size() <= 126 ? std::u32string_view(line)
-                                                         : std::u32string_view(line).substr(0, 126));
+    chars::CodePage437 base;
+    chars::RunCodePage code_page(base, line.size() <= 126 ? std::u32string_view(line)
+                                                          : std::u32string_view(line).substr(0, 126));
     with_reports.decoder.set_code_page(&code_page);
     without.decoder.set_code_page(&code_page);
     unsigned expected = 0;

@@ -82,7 +82,7 @@ public:
     }
 
     std::deque<Step> script;
-    const host::RunCodePage *code_page = nullptr;
+    const chars::RunCodePage *code_page = nullptr;
     std::vector<int> timeouts;
     std::string controls;
 };
@@ -92,7 +92,7 @@ public:
     FrontEnd(unsigned rows, unsigned columns, unsigned cursor_row) : window(rows, columns), cursor_row(cursor_row) {}
 
     const char *name() const override { return "test"; }
-    bool open(const host::ListedKeys &, bool, host::CharacterKeys &characters, std::string *error) override
+    bool open(const host::ListedKeys &, bool, chars::CharacterKeys &characters, std::string *error) override
     {
         keyboard.code_page = &characters.code_page();
         *error = "cannot open";
@@ -134,7 +134,7 @@ inline void type(Keyboard &keyboard, char32_t c)
 
 inline int run(FrontEnd &front_end, std::u32string_view tail)
 {
-    return host::run_prompt(front_end, host::CodePage437(), tail);
+    return host::run_prompt(front_end, chars::CodePage437(), tail);
 }
 
 }  // namespace host_devices

@@ -36,13 +36,13 @@ uint32_t IconvCodePage::character_of(uint8_t byte) const
     char in = (char)byte;
     unsigned char out[8];
     if (to_characters_ == (iconv_t)-1 || convert(to_characters_, &in, 1, (char *)out, sizeof out) != 4)
-        return host::NO_CODE_POINT;
+        return chars::NO_CODE_POINT;
     return (uint32_t)out[0] | out[1] << 8 | out[2] << 16 | (uint32_t)out[3] << 24;
 }
 
-std::unique_ptr<host::BaseCodePage> base_of(unsigned number)
+std::unique_ptr<chars::BaseCodePage> base_of(unsigned number)
 {
     if (number == 437)
-        return std::make_unique<host::CodePage437>();
+        return std::make_unique<chars::CodePage437>();
     return std::make_unique<IconvCodePage>(number);
 }

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
-class IconvCodePage : public host::BaseCodePage {
+class IconvCodePage : public chars::BaseCodePage {
 public:
     explicit IconvCodePage(unsigned number);
     ~IconvCodePage() override;
@@ -25,6 +25,6 @@ private:
 };
 
 // A run's base by its number: code page 437 from the host's table, any other from iconv.
-std::unique_ptr<host::BaseCodePage> base_of(unsigned number);
+std::unique_ptr<chars::BaseCodePage> base_of(unsigned number);
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 #include "terminal/character_set.h"
 
 namespace {
@@ -21,7 +21,7 @@ uint32_t iconv_code_point(const char *codeset, uint8_t byte)
     size_t done = iconv(to_utf32, &from, &in_left, &to, &out_left);
     iconv_close(to_utf32);
     if (done == (size_t)-1 || out_left != 0)
-        return host::NO_CODE_POINT;
+        return chars::NO_CODE_POINT;
     return out[0] | out[1] << 8 | out[2] << 16 | (uint32_t)out[3] << 24;
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/command_line.h"
 #include "text/words.h"
 
@@ -18,8 +18,8 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
     std::u32string characters;
     std::string tail, error;
     EXPECT_TRUE(term::tail_of_arguments(words, term::CharacterSet(), &characters, &error)) << error;
-    host::CodePage437 base;
-    host::RunCodePage code_page(base, characters);
+    chars::CodePage437 base;
+    chars::RunCodePage code_page(base, characters);
     EXPECT_TRUE(code_page.bytes_of(characters, &tail));
     EXPECT_EQ(tail.size(), characters.size());
     EXPECT_TRUE(words.empty() || tail[0] == ' ') << "the blank after the program's name";
@@ -40,7 +40,7 @@ std::vector<std::string> round_trip(const std::vector<std::string> &words)
                 }
         std::string utf8;
         for (char32_t c : word_characters)
-            host::append_utf8(utf8, c);
+            chars::append_utf8(utf8, c);
         back.push_back(utf8);
     }
     return back;

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 #include "terminal/key_decoder.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string utf8(std::u32string_view text)
 {
     std::string bytes;
     for (char32_t c : text)
-        host::append_utf8(bytes, c);
+        chars::append_utf8(bytes, c);
     return bytes;
 }
 
@@ -71,9 +71,9 @@ struct Prompt {
 
     std::string listed;
     std::u32string line;
-    host::CodePage437 base;
-    host::RunCodePage code_page;
-    host::CharacterKeys characters;
+    chars::CodePage437 base;
+    chars::RunCodePage code_page;
+    chars::CharacterKeys characters;
     term::KeyDecoder decoder;
     std::string terminal;  // typed, not yet read
 };
@@ -257,7 +257,7 @@ TEST(BytesThatMakeNoCharacter, EndAWaitForAnyKey)
                    Case{"\xe4\xc3\xa9" "b", "b"}, Case{"\xe4\xf0\x9f\x91\x8d" "b", "b"}}) {
         // clang-format on
         Prompt prompt(U"");
-        host::CharacterKeys any_key(prompt.code_page, "", true);
+        chars::CharacterKeys any_key(prompt.code_page, "", true);
         prompt.decoder.set_characters(&any_key);
         prompt.terminal = c.typed;
         vpc::KeyEvent key;
@@ -304,8 +304,8 @@ const char32_t LISTED[] = U" 1 1 \u00e9\u00c7\U0001F44D";
 
 TEST_P(KeyDecoding, GivesEnhancedKeyboardPairs)
 {
-    host::CodePage437 base;
-    host::RunCodePage code_page(base, LISTED);
+    chars::CodePage437 base;
+    chars::RunCodePage code_page(base, LISTED);
     term::KeyDecoder decoder;
     decoder.set_code_page(&code_page);
     feed(decoder, GetParam().bytes);

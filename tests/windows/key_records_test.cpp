@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 #include "tests/support/iconv_code_page.h"
 #include "tests/windows/key_records_test.h"
 #include "windows/key_records.h"
@@ -17,9 +17,9 @@ using namespace key_records_test;
 TEST_P(ConsoleRecords, GiveThePcKeystroke)
 {
     auto base = base_of(GetParam().code_page);
-    host::RunCodePage code_page(*base, GetParam().command_line);
-    host::CharacterKeys characters(code_page, "", false);
-    host::Utf16Joiner joiner;
+    chars::RunCodePage code_page(*base, GetParam().command_line);
+    chars::CharacterKeys characters(code_page, "", false);
+    chars::Utf16Joiner joiner;
     vpc::KeyEvent keystroke = {0xAA, 0xAA};
     bool taken = win::keystroke_of(GetParam().record, characters, joiner, nullptr, &keystroke);
     ASSERT_EQ(taken, GetParam().pair != NOTHING);
@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ConsoleRecords, testing::Values(
 
 TEST(WindowsConsoleRecords, ACharacterOfTwoUnitsIsOneKey)
 {
-    host::CodePage437 base;
-    host::RunCodePage code_page(base, U" 1 1 \U0001F44D\U0001F44E");
-    host::CharacterKeys characters(code_page, "", false);
-    host::Utf16Joiner joiner;
+    chars::CodePage437 base;
+    chars::RunCodePage code_page(base, U" 1 1 \U0001F44D\U0001F44E");
+    chars::CharacterKeys characters(code_page, "", false);
+    chars::Utf16Joiner joiner;
     vpc::KeyEvent keystroke;
     EXPECT_FALSE(win::keystroke_of(key(0, u'\xd83d'), characters, joiner, nullptr, &keystroke));
     ASSERT_TRUE(win::keystroke_of(key(0, u'\xdc4e'), characters, joiner, nullptr, &keystroke));
@@ -166,13 +166,13 @@ struct QueuedCase {
 // the list does not hold, -1 for none at all.
 int first_key_position(const char32_t *options, Queue &queue)
 {
-    host::CodePage437 base;
+    chars::CodePage437 base;
     std::u32string line = std::u32string(U" 5 5 ") + options;
-    host::RunCodePage code_page(base, line);
+    chars::RunCodePage code_page(base, line);
     std::string listed;
     EXPECT_TRUE(code_page.bytes_of(options, &listed));
-    host::CharacterKeys characters(code_page, listed, false);
-    host::Utf16Joiner joiner;
+    chars::CharacterKeys characters(code_page, listed, false);
+    chars::Utf16Joiner joiner;
     vpc::KeyEvent keystroke;
     while (!queue.records.empty()) {
         KeyRecord first = queue.records.front();

@@ -1,6 +1,6 @@
-#include "host/cp437.h"
+#include "characters/cp437.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -36,4 +36,4 @@ uint32_t cp437_to_unicode(uint8_t byte)
     return HIGH_GLYPHS[byte - 0x80];
 }
 
-}  // namespace host
+}  // namespace chars

@@ -1,12 +1,12 @@
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 
-#include "host/cp437.h"
+#include "characters/cp437.h"
 
-namespace host {
+namespace chars {
 
 uint32_t CodePage437::character_of(uint8_t byte) const
 {
     return byte >= 0x80 ? cp437_to_unicode(byte) : NO_CODE_POINT;
 }
 
-}  // namespace host
+}  // namespace chars

@@ -1,7 +1,7 @@
 // Unicode as the front ends receive it: UTF-8 from a terminal and its arguments, UTF-16
 // from the Windows console's command line and key records; code points in between.
-#ifndef MOLVEX_HOST_UNICODE_H
-#define MOLVEX_HOST_UNICODE_H
+#ifndef MOLVEX_CHARACTERS_UNICODE_H
+#define MOLVEX_CHARACTERS_UNICODE_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace chars {
 
 // What a decoder gives for units that make no character.
 constexpr uint32_t NO_CODE_POINT = 0xFFFFFFFF;
@@ -54,6 +54,6 @@ private:
     char16_t high_ = 0;  // a high surrogate waiting for its low one, or 0
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -1,8 +1,8 @@
 // The run code page's parameterised cases, with what their checks share: the fixtures and
 // their tests are in run_code_page_test.cpp, the cases over code page 437 beside them, and
 // those over code pages from iconv in run_code_page_iconv_test.cpp.
-#ifndef MOLVEX_TESTS_HOST_RUN_CODE_PAGE_TEST_H
-#define MOLVEX_TESTS_HOST_RUN_CODE_PAGE_TEST_H
+#ifndef MOLVEX_TESTS_CHARACTERS_RUN_CODE_PAGE_TEST_H
+#define MOLVEX_TESTS_CHARACTERS_RUN_CODE_PAGE_TEST_H
 
 #include <map>
 #include <memory>
@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 #include "tests/support/iconv_code_page.h"
 
 namespace run_code_page_test {
 
-using host::RunCodePage;
+using chars::RunCodePage;
 using vpc::KeyEvent;
 using vpc::KeyPress;
 using vpc::PcKey;
@@ -71,7 +71,7 @@ inline std::set<int> extended_codes()
     return codes;
 }
 
-inline int base_code(const host::BaseCodePage &base, char32_t c)
+inline int base_code(const chars::BaseCodePage &base, char32_t c)
 {
     for (int byte = 0x80; byte < 0x100; ++byte)
         if (base.character_of((uint8_t)byte) == (uint32_t)c)
@@ -108,7 +108,7 @@ protected:
             listed[c] = run->byte_of(c);
     }
 
-    std::unique_ptr<host::BaseCodePage> base;
+    std::unique_ptr<chars::BaseCodePage> base;
     std::unique_ptr<RunCodePage> run;
     std::map<char32_t, int> listed;  // each character of the line and its byte
 };

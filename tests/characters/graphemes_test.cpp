@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/graphemes.h"
+#include "characters/graphemes.h"
 #include "tests/support/unicode_data.h"
 
 namespace {
@@ -34,9 +34,9 @@ TEST(GraphemeBreakTest, EveryLinePasses)
         std::u32string points;
         std::vector<std::u32string> characters;
         parse_break_line(line.text, &points, &characters);
-        EXPECT_EQ(host::split_characters(points), characters) << "line " << line.number << ": " << line.text;
+        EXPECT_EQ(chars::split_characters(points), characters) << "line " << line.number << ": " << line.text;
         // The same boundaries one code point at a time, as keys come.
-        host::CharacterBreaks breaks;
+        chars::CharacterBreaks breaks;
         size_t at = 0;
         for (const std::u32string &character : characters) {
             for (size_t i = 0; i < character.size(); ++i, ++at) {
@@ -57,31 +57,31 @@ TEST(EmojiTest, EachSequenceIsOneCharacter)
         if (status.find("fully-qualified") == std::string::npos && status.find("component") == std::string::npos)
             continue;
         std::u32string sequence = code_points_of(line.text.substr(0, semicolon));
-        EXPECT_EQ(host::split_characters(sequence).size(), 1u) << "line " << line.number << ": " << line.text;
+        EXPECT_EQ(chars::split_characters(sequence).size(), 1u) << "line " << line.number << ": " << line.text;
     }
 }
 
 TEST(Graphemes, NothingBeforeTheFirstCodePointJoins)
 {
-    host::CharacterBreaks breaks;
+    chars::CharacterBreaks breaks;
     EXPECT_FALSE(breaks.joins(0x0301));
     EXPECT_TRUE(breaks.take(0x0301)) << "a mark alone starts a character";
     EXPECT_TRUE(breaks.joins(0x0302));
-    EXPECT_TRUE(host::split_characters(U"").empty());
+    EXPECT_TRUE(chars::split_characters(U"").empty());
 }
 
 TEST(Graphemes, ACharacterIsCutAfterItsMostCodePoints)
 {
     std::u32string marks = U"x" + std::u32string(100, U'\u0301');
-    std::vector<std::u32string> characters = host::split_characters(marks);
+    std::vector<std::u32string> characters = chars::split_characters(marks);
     ASSERT_EQ(characters.size(), 4u) << "32, 32, 32 and 5 code points";
-    EXPECT_EQ(characters[0].size(), host::CharacterBreaks::MOST_CODE_POINTS);
-    EXPECT_EQ(characters[3].size(), 101u - 3 * host::CharacterBreaks::MOST_CODE_POINTS);
+    EXPECT_EQ(characters[0].size(), chars::CharacterBreaks::MOST_CODE_POINTS);
+    EXPECT_EQ(characters[3].size(), 101u - 3 * chars::CharacterBreaks::MOST_CODE_POINTS);
 }
 
 TEST(Graphemes, HalfAFlagAwaitsItsOtherHalf)
 {
-    host::CharacterBreaks breaks;
+    chars::CharacterBreaks breaks;
     breaks.take(0x1F1EA);
     EXPECT_TRUE(breaks.awaits_more());
     breaks.take(0x1F1F8);

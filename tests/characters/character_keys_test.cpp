@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/character_keys.h"
-#include "host/run_code_page.h"
+#include "characters/base_code_page.h"
+#include "characters/character_keys.h"
+#include "characters/run_code_page.h"
 
 namespace {
 
@@ -34,17 +34,17 @@ struct ListRun {
     {
         EXPECT_TRUE(code_page.bytes_of(options, &listed));
     }
-    host::CharacterKeys keys(bool any_key = false) const { return host::CharacterKeys(code_page, listed, any_key); }
+    chars::CharacterKeys keys(bool any_key = false) const { return chars::CharacterKeys(code_page, listed, any_key); }
 
     std::u32string line;
-    host::CodePage437 base;
-    host::RunCodePage code_page;
+    chars::CodePage437 base;
+    chars::RunCodePage code_page;
     std::string listed;
 };
 
 int position_of_typed(const ListRun &run, std::u32string_view typed)
 {
-    host::CharacterKeys keys = run.keys();
+    chars::CharacterKeys keys = run.keys();
     keys.type(typed[0]);
     for (size_t i = 1; i < typed.size(); ++i) {
         EXPECT_TRUE(keys.joins(typed[i])) << "code point " << i << " of the typed character starts another";
@@ -110,9 +110,9 @@ TEST(RunCodePage, EachCharacterOfSeveralCodePointsIsOneByte)
 
 TEST(TailCharacters, BlanksAndQuotesStandAlone)
 {
-    EXPECT_EQ(host::tail_characters(U" \u0301\"e\u0301\u0301'\U0001F44D\U0001F3FD"),
+    EXPECT_EQ(chars::tail_characters(U" \u0301\"e\u0301\u0301'\U0001F44D\U0001F3FD"),
               (std::vector<std::u32string>{U" ", U"\u0301", U"\"", U"e\u0301\u0301", U"'", U"\U0001F44D\U0001F3FD"}));
-    EXPECT_EQ(host::tail_characters(U"\u0E31\u0E34\u0E35").size(), 1u) << "a list of marks alone is one character";
+    EXPECT_EQ(chars::tail_characters(U"\u0E31\u0E34\u0E35").size(), 1u) << "a list of marks alone is one character";
 }
 
 struct ExpectCase {
@@ -129,7 +129,7 @@ class AnswersReadOn : public testing::TestWithParam<ExpectCase> {};
 TEST_P(AnswersReadOn, WhereMoreOfItIsExpected)
 {
     ListRun run(GetParam().options);
-    host::CharacterKeys keys = run.keys(true);
+    chars::CharacterKeys keys = run.keys(true);
     keys.type(GetParam().typed[0]);
     for (const char32_t *c = GetParam().typed + 1; *c; ++c)
         keys.add(*c);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, AnswersReadOn, testing::Values(
 TEST(CharacterKeys, AnUnmatchedCharacterJoinsWhatExtendsItLater)
 {
     ListRun run(U"\u0915\u093F");  // कि, as an Indic keyboard types it: क, then ि
-    host::CharacterKeys keys = run.keys();
+    chars::CharacterKeys keys = run.keys();
     keys.type(U'\u0915');
     EXPECT_EQ(position_in(run.listed, keys.key()), NONE);
     keys.type(U'\u093F');
@@ -164,7 +164,7 @@ TEST(CharacterKeys, AnUnmatchedCharacterJoinsWhatExtendsItLater)
 TEST(CharacterKeys, AKeyOfAnotherKindEndsTheCharacter)
 {
     ListRun run(U"e\u0301");
-    host::CharacterKeys keys = run.keys();
+    chars::CharacterKeys keys = run.keys();
     keys.type(U'e');
     EXPECT_EQ(position_in(run.listed, keys.key()), NONE);
     keys.close();

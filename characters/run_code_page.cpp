@@ -1,10 +1,10 @@
-#include "host/run_code_page.h"
+#include "characters/run_code_page.h"
 
-#include "host/cp437.h"
-#include "host/graphemes.h"
-#include "host/normalisation.h"
+#include "characters/cp437.h"
+#include "characters/graphemes.h"
+#include "characters/normalisation.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -209,4 +209,4 @@ uint32_t RunCodePage::glyph_of(uint8_t byte) const
     return printable(c) ? c : REPLACEMENT;
 }
 
-}  // namespace host
+}  // namespace chars

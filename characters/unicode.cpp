@@ -1,6 +1,6 @@
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -119,4 +119,4 @@ size_t Utf16Joiner::take(char16_t unit, uint32_t out[2])
     return count;
 }
 
-}  // namespace host
+}  // namespace chars

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 #include "tests/support/unicode_data.h"
 
 namespace {
 
-using P = host::GraphemeProperty;
+using P = chars::GraphemeProperty;
 
 const uint32_t CODE_POINTS = 0x110000;
 
@@ -136,7 +136,7 @@ UnicodeData unicode_data()
 }
 
 // A mapping's code points, to compare with the data's.
-std::u32string points_of(const host::CanonicalMapping &mapping)
+std::u32string points_of(const chars::CanonicalMapping &mapping)
 {
     const char32_t points[] = {(char32_t)mapping.first, (char32_t)mapping.second};
     return std::u32string(points, mapping.length);
@@ -148,16 +148,16 @@ TEST(UnicodeProperties, EveryCodePointHasItsBreakProperty)
 {
     std::vector<P> properties = properties_from_the_data();
     for (uint32_t c = 0; c < CODE_POINTS; ++c)
-        if (host::grapheme_property(c) != properties[c])
-            FAIL() << hex(c) << ": " << (int)host::grapheme_property(c) << ", the data " << (int)properties[c];
+        if (chars::grapheme_property(c) != properties[c])
+            FAIL() << hex(c) << ": " << (int)chars::grapheme_property(c) << ", the data " << (int)properties[c];
 }
 
 TEST(UnicodeProperties, EveryCodePointHasItsCombiningClass)
 {
     UnicodeData data = unicode_data();
     for (uint32_t c = 0; c < CODE_POINTS; ++c)
-        if (host::combining_class(c) != data.classes[c])
-            FAIL() << hex(c) << ": " << (int)host::combining_class(c) << ", the data " << (int)data.classes[c];
+        if (chars::combining_class(c) != data.classes[c])
+            FAIL() << hex(c) << ": " << (int)chars::combining_class(c) << ", the data " << (int)data.classes[c];
 }
 
 TEST(UnicodeProperties, EveryCodePointHasItsCanonicalMapping)
@@ -168,7 +168,7 @@ TEST(UnicodeProperties, EveryCodePointHasItsCanonicalMapping)
     for (uint32_t c = 0; c < CODE_POINTS; ++c) {
         bool is_listed = listed != data.mappings.end() && listed->first == c;
         const std::u32string &expected = is_listed ? listed->second : none;
-        std::u32string found = points_of(host::canonical_mapping(c));
+        std::u32string found = points_of(chars::canonical_mapping(c));
         if (found != expected)
             FAIL() << hex(c) << ": " << hex(found) << ", the data " << hex(expected);
         if (is_listed)
@@ -179,9 +179,9 @@ TEST(UnicodeProperties, EveryCodePointHasItsCanonicalMapping)
 TEST(UnicodeProperties, WhatIsNoCodePointHasNone)
 {
     for (uint32_t c : {0x110000u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
-        EXPECT_EQ(host::grapheme_property(c), P::Other) << c;
-        EXPECT_EQ(host::combining_class(c), 0) << c;
-        EXPECT_EQ(host::canonical_mapping(c).length, 0u) << c;
+        EXPECT_EQ(chars::grapheme_property(c), P::Other) << c;
+        EXPECT_EQ(chars::combining_class(c), 0) << c;
+        EXPECT_EQ(chars::canonical_mapping(c).length, 0u) << c;
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "host/unicode.h"
-#include "tests/host/run_code_page_test.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
+#include "tests/characters/run_code_page_test.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_P(RunCodePages, GiveEachCharacterADistinctCode)
 TEST_P(RunCodePages, MatchATypedCharacterOnlyToItself)
 {
     std::vector<char32_t> typed = {
-        U'y', U'5', U'€', U'ж', U'β', U'日', (char32_t)0x50F4, U'👍', U'☺', (char32_t)host::NO_CODE_POINT};
+        U'y', U'5', U'€', U'ж', U'β', U'日', (char32_t)0x50F4, U'👍', U'☺', (char32_t)chars::NO_CODE_POINT};
     for (int byte = 0x80; byte < 0x100; ++byte)
         typed.push_back((char32_t)base->character_of((uint8_t)byte));
     for (auto [c, byte] : listed)
@@ -129,12 +129,12 @@ TEST(RunCodePage, KnowsTheCodeOfEveryExtendedKey)
     std::bitset<128> reported;
     for (int code : extended_codes())
         reported.set(code - 0x80);
-    EXPECT_EQ(host::extended_key_codes(), reported);
+    EXPECT_EQ(chars::extended_key_codes(), reported);
 }
 
 TEST(RunCodePage, KeepsTheExtendedKeysWhileCodesRemain)
 {
-    host::CodePage437 cp437;
+    chars::CodePage437 cp437;
     for (const std::u32string &list : {std::u32string(U"дн"), std::u32string(U"日本語👍")}) {
         RunCodePage run(cp437, TAIL + list);
         for (int code : extended_codes())
@@ -144,7 +144,7 @@ TEST(RunCodePage, KeepsTheExtendedKeysWhileCodesRemain)
 
 TEST(RunCodePage, GivesAwayExtendedKeysWhenTheListNeedsTheirCodes)
 {
-    host::CodePage437 cp437;
+    chars::CodePage437 cp437;
     RunCodePage run(cp437, CJK_121 + U"àÇüé\u00A0");
     KeyEvent k;
     ASSERT_TRUE(run.keystroke_in_run(vpc::key_press(PcKey::F11), &k));
@@ -158,7 +158,7 @@ TEST(RunCodePage, GivesAwayExtendedKeysWhenTheListNeedsTheirCodes)
 
 TEST(RunCodePage, LeavesCharactersPastTheLastFreeCodeWithout)
 {
-    host::CodePage437 cp437;
+    chars::CodePage437 cp437;
     std::u32string line = run_of(U'\u4E00', 200);
     RunCodePage run(cp437, line);
     std::set<int> bytes;

@@ -1,8 +1,8 @@
-#include "host/normalisation.h"
+#include "characters/normalisation.h"
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::u32string canonical_decomposition(std::u32string_view text)
     return out;
 }
 
-}  // namespace host
+}  // namespace chars

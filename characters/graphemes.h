@@ -1,9 +1,9 @@
 // Characters as the user sees them: Unicode's extended grapheme clusters (UAX #29), in the
-// Unicode version of the tables in host/unicode_tables.cpp. A flag, an emoji with its skin
+// Unicode version of the tables in characters/unicode_tables.cpp. A flag, an emoji with its skin
 // tone, a keycap or a letter with its combining accents is one character of several code
 // points.
-#ifndef MOLVEX_HOST_GRAPHEMES_H
-#define MOLVEX_HOST_GRAPHEMES_H
+#ifndef MOLVEX_CHARACTERS_GRAPHEMES_H
+#define MOLVEX_CHARACTERS_GRAPHEMES_H
 
 #include <stdint.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host {
+namespace chars {
 
 // The boundaries in a stream of code points, taken one at a time: what a typed character is
 // made of is known only as its code points come. Plain data, cheap to copy, so that a caller
@@ -61,6 +61,6 @@ std::vector<std::u32string> split_characters(std::u32string_view text);
 // them (skin tones, selectors, joiners).
 bool is_extended_pictographic(uint32_t c);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

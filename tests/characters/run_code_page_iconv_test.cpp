@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/run_code_page.h"
-#include "tests/host/run_code_page_test.h"
+#include "characters/run_code_page.h"
+#include "tests/characters/run_code_page_test.h"
 #include "tests/support/iconv_code_page.h"
 
 namespace {
@@ -16,7 +16,7 @@ using namespace run_code_page_test;
 
 TEST(BaseCodePage, TheTableOf437IsIconvs)
 {
-    host::CodePage437 table;
+    chars::CodePage437 table;
     IconvCodePage iconv(437);
     for (int byte = 0x80; byte < 0x100; ++byte)
         EXPECT_EQ(table.character_of((uint8_t)byte), iconv.character_of((uint8_t)byte)) << "byte " << byte;
@@ -47,17 +47,17 @@ TEST(RunCodePage, KeepsAltLeftOnTheByteOfItsBaseCharacter)
 }
 
 // A base with holes: those bytes show no character and give no code away to one.
-class HalfCodePage : public host::BaseCodePage {
+class HalfCodePage : public chars::BaseCodePage {
 public:
     uint32_t character_of(uint8_t byte) const override
     {
-        return byte < 0xC0 ? 0x0410 + byte - 0x80 : host::NO_CODE_POINT;
+        return byte < 0xC0 ? 0x0410 + byte - 0x80 : chars::NO_CODE_POINT;
     }
 };
 
 TEST(RunCodePage, ShowsTheBasesGlyphs)
 {
-    RunCodePage pc(host::CodePage437(), U"");
+    RunCodePage pc(chars::CodePage437(), U"");
     EXPECT_EQ(pc.glyph_of(0x00), 0x20u);
     EXPECT_EQ(pc.glyph_of(0x01), 0x263Au);
     EXPECT_EQ(pc.glyph_of('A'), (uint32_t)'A');

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base_code_page.h"
-#include "host/run_code_page.h"
-#include "host/unicode.h"
+#include "characters/base_code_page.h"
+#include "characters/run_code_page.h"
+#include "characters/unicode.h"
 
 namespace {
 
-using host::RunCodePage;
+using chars::RunCodePage;
 using vpc::PcKey;
 
 struct Utf8Case {
@@ -31,7 +31,7 @@ TEST_P(Utf8Texts, DecodeToCodePoints)
 {
     std::u32string out;
     size_t bad_at = std::string::npos;
-    bool decoded = host::utf8_code_points(GetParam().text, &out, &bad_at);
+    bool decoded = chars::utf8_code_points(GetParam().text, &out, &bad_at);
     ASSERT_EQ(decoded, GetParam().bad_at == std::string::npos);
     if (decoded)
         EXPECT_EQ(out, GetParam().characters);
@@ -68,7 +68,7 @@ TEST_P(Utf16Texts, DecodeToCodePoints)
 {
     std::u32string out;
     size_t bad_at = std::string::npos;
-    bool decoded = host::utf16_code_points(GetParam().text, &out, &bad_at);
+    bool decoded = chars::utf16_code_points(GetParam().text, &out, &bad_at);
     ASSERT_EQ(decoded, GetParam().bad_at == std::string::npos);
     if (decoded)
         EXPECT_EQ(out, GetParam().characters);
@@ -92,11 +92,11 @@ TEST(Utf16, EncodesEveryCharacterBack)
 {
     for (char32_t c : {U'y', U'д', U'\uFFFD', U'👍', U'\U0010FFFF'}) {
         char16_t units[2];
-        size_t count = host::to_utf16(c, units);
+        size_t count = chars::to_utf16(c, units);
         EXPECT_EQ(count, c > 0xFFFF ? 2u : 1u);
         std::u32string back;
         size_t bad_at = 0;
-        ASSERT_TRUE(host::utf16_code_points(std::u16string_view(units, count), &back, &bad_at));
+        ASSERT_TRUE(chars::utf16_code_points(std::u16string_view(units, count), &back, &bad_at));
         EXPECT_EQ(back, std::u32string(1, c));
     }
 }
@@ -104,7 +104,7 @@ TEST(Utf16, EncodesEveryCharacterBack)
 // Units one key record at a time: what each gives.
 std::vector<uint32_t> joined(const std::u16string &units)
 {
-    host::Utf16Joiner joiner;
+    chars::Utf16Joiner joiner;
     std::vector<uint32_t> characters;
     for (char16_t unit : units) {
         uint32_t out[2];
@@ -116,7 +116,7 @@ std::vector<uint32_t> joined(const std::u16string &units)
 
 TEST(Utf16KeyRecords, JoinASurrogatePairIntoOneCharacter)
 {
-    const uint32_t LONE = host::NO_CODE_POINT;
+    const uint32_t LONE = chars::NO_CODE_POINT;
     EXPECT_EQ(joined(u"👍"), (std::vector<uint32_t>{0x1F44D}));
     EXPECT_EQ(joined(u"a👍b"), (std::vector<uint32_t>{'a', 0x1F44D, 'b'}));
     EXPECT_EQ(joined(u"\xD83D"
@@ -128,7 +128,7 @@ TEST(Utf16KeyRecords, JoinASurrogatePairIntoOneCharacter)
                      "a"),
               (std::vector<uint32_t>{LONE, 'a'}));
     EXPECT_EQ(joined(u"\xD83D"), (std::vector<uint32_t>{})) << "a high surrogate waits for its pair";
-    host::CodePage437 cp437;
+    chars::CodePage437 cp437;
     EXPECT_EQ(RunCodePage(cp437, U"👍").key_of(LONE).key, PcKey::Unmatched);
 }
 

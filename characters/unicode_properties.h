@@ -1,14 +1,14 @@
 // What segmentation and normalisation ask of a code point, read from the generated tables
-// in host/unicode_tables.cpp. Each answer takes a search by halves and a short step, with
+// in characters/unicode_tables.cpp. Each answer takes a search by halves and a short step, with
 // nothing built at run time: these run for each character of a command line at start-up.
-#ifndef MOLVEX_HOST_UNICODE_PROPERTIES_H
-#define MOLVEX_HOST_UNICODE_PROPERTIES_H
+#ifndef MOLVEX_CHARACTERS_UNICODE_PROPERTIES_H
+#define MOLVEX_CHARACTERS_UNICODE_PROPERTIES_H
 
 #include <stdint.h>
 
-#include "host/unicode_tables.h"
+#include "characters/unicode_tables.h"
 
-namespace host {
+namespace chars {
 
 // The grapheme break property with Extended_Pictographic (UAX #29); a Hangul syllable is LV
 // or LVT, never HangulSyllable. Other for what is no code point.
@@ -25,6 +25,6 @@ struct CanonicalMapping {
 };
 CanonicalMapping canonical_mapping(uint32_t c);
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -1,15 +1,13 @@
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
 using P = GraphemeProperty;
 
 const uint32_t LAST_CODE_POINT = 0x10FFFF;
-const uint32_t LATIN1_END = 0x100;
 const uint32_t HANGUL_FIRST = 0xAC00, HANGUL_TRAILS = 28;
-const uint32_t FIRST_COMBINING = 0x300;  // U+0300, the first code point of a class other than 0
 
 // Latin-1's break properties by rule, before the tables (which start after it): most of
 // what a command line holds answers at once. The tables' test holds this to the data.
@@ -26,7 +24,7 @@ P latin1_property(uint32_t c)
     return P::Other;
 }
 
-// A number of the records (host/unicode_tables.h), from `at`, which it moves past.
+// A number of the records (characters/unicode_tables.h), from `at`, which it moves past.
 uint32_t read_number(const uint8_t *bytes, size_t &at)
 {
     uint32_t n = 0;
@@ -75,7 +73,7 @@ Block block_holding(const PackedBlocks &blocks, uint32_t c)
     return Block{start_point(blocks, low), start_offset(blocks, low), end};
 }
 
-// The value of the run that holds c: a search by halves, then at most BLOCK_RECORDS runs.
+// The value of the run that holds c: a search by halves, then at most a block's runs.
 uint32_t run_value(const RunTable &table, uint32_t c)
 {
     const PackedBlocks &blocks = table.blocks;
@@ -99,7 +97,7 @@ const CanonicalMapping NO_MAPPING = {0, 0, 0};
 
 uint32_t second_of(uint8_t index)
 {
-    uint32_t plane = index >= UNICODE_TABLES.plane_1_seconds ? 0x10000 : 0;
+    uint32_t plane = index >= UNICODE_TABLES.plane_1_start ? 0x10000 : 0;
     return plane + UNICODE_TABLES.mapping_seconds[index];
 }
 
@@ -108,9 +106,9 @@ CanonicalMapping read_mapping(uint8_t head, const uint8_t *bytes, size_t &at, ui
 {
     if (head < SKIP_HEAD)
         return CanonicalMapping{2, first_before + unzigzag(read_number(bytes, at)), second_of(head)};
-    uint32_t difference = head & 0x3F;
-    if (head & 0x40)
-        difference |= read_number(bytes, at) << 6;
+    uint32_t difference = head & ((1u << SINGLE_LOW_BITS) - 1);
+    if (head & 1u << SINGLE_LOW_BITS)
+        difference |= read_number(bytes, at) << SINGLE_LOW_BITS;
     return CanonicalMapping{1, first_before + unzigzag(difference), 0};
 }
 
@@ -130,12 +128,13 @@ GraphemeProperty grapheme_property(uint32_t c)
 
 uint8_t combining_class(uint32_t c)
 {
-    if (c < FIRST_COMBINING || c > LAST_CODE_POINT)  // below the first mark, as Latin-1 above
+    if (c > LAST_CODE_POINT)
         return 0;
+    // Before the first mark, the runs give index 0: class 0, the first of the sorted classes.
     return UNICODE_TABLES.combining_classes[run_value(UNICODE_TABLES.combining_runs, c)];
 }
 
-// A search by halves, then at most BLOCK_RECORDS records and the skips between them.
+// A search by halves, then at most a block's records and the skips between them.
 CanonicalMapping canonical_mapping(uint32_t c)
 {
     const PackedBlocks &blocks = UNICODE_TABLES.mappings;
@@ -158,4 +157,4 @@ CanonicalMapping canonical_mapping(uint32_t c)
     return NO_MAPPING;
 }
 
-}  // namespace host
+}  // namespace chars

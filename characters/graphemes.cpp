@@ -1,8 +1,8 @@
-#include "host/graphemes.h"
+#include "characters/graphemes.h"
 
-#include "host/unicode_properties.h"
+#include "characters/unicode_properties.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool is_extended_pictographic(uint32_t c)
     return grapheme_property(c) == P::ExtendedPictographic;
 }
 
-}  // namespace host
+}  // namespace chars

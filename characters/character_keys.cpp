@@ -1,10 +1,10 @@
-#include "host/character_keys.h"
+#include "characters/character_keys.h"
 
 #include <algorithm>
 
-#include "host/normalisation.h"
+#include "characters/normalisation.h"
 
-namespace host {
+namespace chars {
 
 namespace {
 
@@ -99,4 +99,4 @@ vpc::KeyPress CharacterKeys::key(uint8_t modifiers, bool keypad)
     return RunCodePage::key_for_byte(found, modifiers, keypad);
 }
 
-}  // namespace host
+}  // namespace chars

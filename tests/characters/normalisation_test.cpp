@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/normalisation.h"
-#include "host/unicode_properties.h"
+#include "characters/normalisation.h"
+#include "characters/unicode_properties.h"
 #include "tests/support/unicode_data.h"
 
 namespace {
@@ -30,23 +30,25 @@ TEST(NormalizationTest, EveryLineDecomposesCanonically)
         std::vector<std::u32string> c = columns_of(line.text);
         ASSERT_GE(c.size(), 5u) << "line " << line.number;
         for (int i : {0, 1, 2})
-            EXPECT_EQ(host::canonical_decomposition(c[i]), c[2]) << "line " << line.number << ", NFD(c" << i + 1 << ")";
+            EXPECT_EQ(chars::canonical_decomposition(c[i]), c[2])
+                << "line " << line.number << ", NFD(c" << i + 1 << ")";
         for (int i : {3, 4})
-            EXPECT_EQ(host::canonical_decomposition(c[i]), c[4]) << "line " << line.number << ", NFD(c" << i + 1 << ")";
+            EXPECT_EQ(chars::canonical_decomposition(c[i]), c[4])
+                << "line " << line.number << ", NFD(c" << i + 1 << ")";
     }
 }
 
 TEST(Normalisation, CombiningClasses)
 {
-    EXPECT_EQ(host::combining_class(U'a'), 0);
-    EXPECT_EQ(host::combining_class(0x0301), 230);
-    EXPECT_EQ(host::combining_class(0x0323), 220);
-    EXPECT_EQ(host::combining_class(0x110000), 0) << "no code point";
+    EXPECT_EQ(chars::combining_class(U'a'), 0);
+    EXPECT_EQ(chars::combining_class(0x0301), 230);
+    EXPECT_EQ(chars::combining_class(0x0323), 220);
+    EXPECT_EQ(chars::combining_class(0x110000), 0) << "no code point";
 }
 
 TEST(Normalisation, NoCodePointPassesUnchanged)
 {
-    EXPECT_EQ(host::canonical_decomposition(std::u32string(1, (char32_t)0x110000)),
+    EXPECT_EQ(chars::canonical_decomposition(std::u32string(1, (char32_t)0x110000)),
               std::u32string(1, (char32_t)0x110000));
 }
 

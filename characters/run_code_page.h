@@ -4,11 +4,11 @@
 // 85h, in code page 437), and gives each character of the command line that the base lacks
 // a free code of 80h or above. A key then matches only its own character, in any script.
 //
-// A character is what the user sees as one (host/graphemes.h): a flag, an emoji with its
+// A character is what the user sees as one (characters/graphemes.h): a flag, an emoji with its
 // skin tone or a letter with its accents is one character and one byte, and canonically
 // equivalent spellings (é, or e and U+0301) are one character.
-#ifndef MOLVEX_HOST_RUN_CODE_PAGE_H
-#define MOLVEX_HOST_RUN_CODE_PAGE_H
+#ifndef MOLVEX_CHARACTERS_RUN_CODE_PAGE_H
+#define MOLVEX_CHARACTERS_RUN_CODE_PAGE_H
 
 #include <stdint.h>
 
@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/base_code_page.h"
+#include "characters/base_code_page.h"
 #include "pc/virtual/key_translation.h"
 
-namespace host {
+namespace chars {
 
 // The characters of a command tail, in order. Blanks and quotes always stand alone, so that
 // a combining mark never joins them and the words are those the core reads; between them
@@ -95,6 +95,6 @@ private:
     std::bitset<128> given_;   // codes from 80h given to a character the base lacks
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

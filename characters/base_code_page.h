@@ -1,13 +1,13 @@
 // A one-byte code page as a run's base: the characters whose bytes a DOS program on the
 // same machine would see. Bytes below 80h are ASCII in every base.
-#ifndef MOLVEX_HOST_BASE_CODE_PAGE_H
-#define MOLVEX_HOST_BASE_CODE_PAGE_H
+#ifndef MOLVEX_CHARACTERS_BASE_CODE_PAGE_H
+#define MOLVEX_CHARACTERS_BASE_CODE_PAGE_H
 
 #include <stdint.h>
 
-#include "host/unicode.h"
+#include "characters/unicode.h"
 
-namespace host {
+namespace chars {
 
 class BaseCodePage {
 public:
@@ -23,6 +23,6 @@ public:
     uint32_t character_of(uint8_t byte) const override;
 };
 
-}  // namespace host
+}  // namespace chars
 
 #endif

@@ -5,19 +5,19 @@
 //
 // Reading on has a price natively: a terminal cannot be looked at without taking what is
 // read, so what follows an answer is read only where more of the answer is expected.
-#ifndef MOLVEX_HOST_CHARACTER_KEYS_H
-#define MOLVEX_HOST_CHARACTER_KEYS_H
+#ifndef MOLVEX_CHARACTERS_CHARACTER_KEYS_H
+#define MOLVEX_CHARACTERS_CHARACTER_KEYS_H
 
 #include <stdint.h>
 
 #include <string>
 #include <string_view>
 
-#include "host/graphemes.h"
-#include "host/run_code_page.h"
+#include "characters/graphemes.h"
+#include "characters/run_code_page.h"
 #include "pc/virtual/key_translation.h"
 
-namespace host {
+namespace chars {
 
 // An answer that may go on (an emoji, half a flag, a letter the list holds with an accent)
 // waits this long for a code point that extends it, natively and on Windows alike: an emoji
@@ -80,6 +80,6 @@ private:
 // U+FE0F) taken out: the same emoji, however a keyboard dresses it.
 std::u32string without_dressing(std::u32string_view character);
 
-}  // namespace host
+}  // namespace chars
 
 #endif
