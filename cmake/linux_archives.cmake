@@ -1,7 +1,8 @@
 # molvex for any Linux: the archive molvex-VERSION-linux-CPU.tar.gz (the target
 # linux-archive), a folder of that name holding the static molvex, its man page, README and
 # LICENSE; and linux-archives, which makes it, and where the host's tree cross-builds for
-# aarch64 (-DMOLVEX_AARCH64=ON), that tree's archive, arm64 Debian package and aarch64 RPM too.
+# aarch64 (-DMOLVEX_AARCH64=ON), that tree's archive, arm64 Debian package and aarch64 RPM
+# too.
 if(NOT TARGET molvex_static)
     return()
 endif()
@@ -25,8 +26,14 @@ if(NOT TARGET molvex_aarch64)
     add_custom_target(linux-archives DEPENDS linux-archive)
     return()
 endif()
+# The RPM where rpmbuild is (Debian's rpm), which cpack -G RPM runs.
+find_program(MOLVEX_RPMBUILD rpmbuild)
+set(generators DEB)
+if(MOLVEX_RPMBUILD)
+    list(APPEND generators RPM)
+endif()
 add_custom_target(linux-archives
     COMMAND ${CMAKE_COMMAND} --build ${MOLVEX_AARCH64_DIR} --target linux-archive
-    COMMAND ${CMAKE_COMMAND} -E chdir ${MOLVEX_AARCH64_DIR} ${CMAKE_CPACK_COMMAND} -G "DEB;RPM"
+    COMMAND ${CMAKE_COMMAND} -E chdir ${MOLVEX_AARCH64_DIR} ${CMAKE_CPACK_COMMAND} -G "${generators}"
     VERBATIM)
 add_dependencies(linux-archives linux-archive molvex_aarch64)
