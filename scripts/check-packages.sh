@@ -48,7 +48,8 @@ deb_files() { dpkg-deb -c "$1" | sed -n 's|^[^d].* \./|/|p' | sort; }
 rpm_listing() { rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$1"; }
 
 # An RPM of molvex (RPM DEB CPU [RUNNER...]) for CPU: the files of the Debian package DEB and
-# no folder but its own; only the C library required, as rpmbuild finds the program needs it;
+# no folder but its own; only the C library required (its dynamic loader too, where the
+# program calls it, as when built on Debian 13), as rpmbuild finds the program needs it;
 # not relocatable; DEB's description; no finding of rpmlint but those above; and, installed by
 # rpm into an empty root, a molvex that runs (RUNNER in front), stripped by rpmbuild, and the
 # man page and MOLVEX.COM of the build.
@@ -63,8 +64,8 @@ rpm_package() {
         && fail "$rpm owns the folders above, which are not its own"
     requires=$(rpm -qpR "$rpm" | grep -v '^rpmlib(')
     grep -qxF 'libc.so.6()(64bit)' <<<"$requires" || fail "$rpm does not require the C library: no automatic requires"
-    grep -vxE 'libc\.so\.6\(.*\)\(64bit\)|rtld\(GNU_HASH\)' <<<"$requires" \
-        && fail "$rpm requires the above, beyond the C library"
+    grep -vxE '(libc\.so\.6|ld-linux-[a-z0-9-]+\.so\.[0-9]+)\(.*\)\(64bit\)|rtld\(GNU_HASH\)' <<<"$requires" \
+        && fail "$rpm requires the above, beyond the C library and its dynamic loader"
     [ "$(rpm -qp --qf '%{PREFIXES}' "$rpm")" = '(none)' ] || fail "$rpm is relocatable, its man page naming /usr"
     [ "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")" = "$(dpkg-deb -f "$deb" Description | tail -n +2 | sed 's/^ //')" ] \
         || fail "$rpm's description is not $deb's"
