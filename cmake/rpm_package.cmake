@@ -12,8 +12,10 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 # RPM summaries start with a capital, Debian synopses do not: the shared summary, capitalized.
 string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 initial)
 string(TOUPPER "${initial}" initial)
-string(REGEX REPLACE "^." "${initial}" CPACK_RPM_PACKAGE_SUMMARY "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}")
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 rest)
+set(CPACK_RPM_PACKAGE_SUMMARY "${initial}${rest}")
 unset(initial)
+unset(rest)
 # CPack's RPM generator takes no CPACK_PACKAGE_DESCRIPTION of its own accord.
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # The folders every system has (the filesystem package owns them) stay out of the file list.

@@ -49,12 +49,12 @@ rpm_listing() { rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$1"; }
 
 # An RPM of molvex (RPM DEB CPU [RUNNER...]) for CPU: the files of the Debian package DEB and
 # no folder but its own; only the C library required (its dynamic loader too, where the
-# program calls it, as when built on Debian 13), as rpmbuild finds the program needs it;
-# not relocatable; DEB's description; no finding of rpmlint but those above; and, installed by
-# rpm into an empty root, a molvex that runs (RUNNER in front), stripped by rpmbuild, and the
-# man page and MOLVEX.COM of the build.
+# program calls it, as when built on Debian 13), as rpmbuild finds the program needs it; not
+# relocatable; DEB's synopsis, capitalized, and description; no finding of rpmlint but those
+# above; and, installed by rpm into an empty root, a molvex that runs (RUNNER in front),
+# stripped by rpmbuild, and the man page and MOLVEX.COM of the build.
 rpm_package() {
-    local rpm=$1 deb=$2 cpu=$3 requires findings others root output ignore_arch=()
+    local rpm=$1 deb=$2 cpu=$3 requires synopsis findings others root output ignore_arch=()
     shift 3
     [ -f "$rpm" ] || fail "no $rpm was made"
     [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$cpu" ] || fail "$rpm is not for $cpu"
@@ -67,6 +67,8 @@ rpm_package() {
     grep -vxE '(libc\.so\.6|ld-linux-[a-z0-9-]+\.so\.[0-9]+)\(.*\)\(64bit\)|rtld\(GNU_HASH\)' <<<"$requires" \
         && fail "$rpm requires the above, beyond the C library and its dynamic loader"
     [ "$(rpm -qp --qf '%{PREFIXES}' "$rpm")" = '(none)' ] || fail "$rpm is relocatable, its man page naming /usr"
+    synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+    [ "$(rpm -qp --qf '%{SUMMARY}' "$rpm")" = "${synopsis^}" ] || fail "$rpm's summary is not $deb's synopsis, capitalized"
     [ "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")" = "$(dpkg-deb -f "$deb" Description | tail -n +2 | sed 's/^ //')" ] \
         || fail "$rpm's description is not $deb's"
 
