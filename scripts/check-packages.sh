@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian packages and the archives in a build tree and checks what they hold:
-# every installed file in the amd64 and arm64 packages, and lintian finds no error or
-# warning in them; the static molvex, its man page, README and LICENSE in the two Linux
+# Builds the Debian packages, the RPMs and the archives in a build tree and checks what they
+# hold: every installed file in the amd64 and arm64 packages, and lintian finds no error or
+# warning in them; the same files in the x86_64 and aarch64 RPMs, which rpm installs and
+# rpmlint passes; the static molvex, its man page, README and LICENSE in the two Linux
 # archives; the three 8.3 files in the DOS and the Windows archives, MOLVEX.EXE loading only
 # KERNEL32 and msvcrt; the man page clean under mandoc. Usage: scripts/check-packages.sh [BUILD]
 set -euo pipefail
@@ -28,6 +29,67 @@ lint() {
     findings=$(lintian --fail-on error,warning "$1" 2>&1) || status=$?
     grep -v 'root privileges' <<<"$findings" || true
     [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $1"
+}
+
+# rpmlint, set as Fedora's own configuration sets what the upstream defaults leave to each
+# distribution: man pages compressed with gzip, and MIT among the valid licences.
+rpmlint_config="$build/rpmlint.toml"
+printf '%s\n' 'CompressExtension = "gz"' 'ValidLicenses = ["MIT"]' >"$rpmlint_config"
+# What rpmlint may find in a package that cannot mend it: a local build is not signed, and the
+# project has no URL yet. rpmlint 2.4 (Debian 12's) also finds no man page for any program,
+# whatever the package holds; 2.5 and later find molvex's.
+unmendable='E: no-signature|W: no-url-tag'
+rpmlint_version=$(rpmlint --version)
+[ "$(printf '%s\n' 2.5 "$rpmlint_version" | sort -V | head -n 1)" = 2.5 ] \
+    || unmendable+='|W: no-manual-page-for-binary molvex'
+
+# The paths of the files (not folders) a listing gives: `dpkg-deb -c`'s, or rpm's with modes.
+deb_files() { dpkg-deb -c "$1" | sed -n 's|^[^d].* \./|/|p' | sort; }
+rpm_listing() { rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$1"; }
+
+# An RPM of molvex (RPM DEB CPU [RUNNER...]) for CPU: the files of the Debian package DEB and
+# no folder but its own; only the C library required (its dynamic loader too, where the
+# program calls it, as when built on Debian 13), as rpmbuild finds the program needs it; not
+# relocatable; DEB's synopsis, capitalized, and description; no finding of rpmlint but those
+# above; and, installed by rpm into an empty root, a molvex that runs (RUNNER in front),
+# stripped by rpmbuild, and the man page and MOLVEX.COM of the build.
+rpm_package() {
+    local rpm=$1 deb=$2 cpu=$3 requires synopsis findings others root output ignore_arch=()
+    shift 3
+    [ -f "$rpm" ] || fail "no $rpm was made"
+    [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$cpu" ] || fail "$rpm is not for $cpu"
+    [ "$(rpm_listing "$rpm" | sed -n 's/^[^d][^ ]* //p' | sort)" = "$(deb_files "$deb")" ] \
+        || fail "$rpm holds other files than $deb: $(diff <(rpm_listing "$rpm" | sed -n 's/^[^d][^ ]* //p' | sort) <(deb_files "$deb") | tr '\n' ' ')"
+    rpm_listing "$rpm" | sed -n 's/^d[^ ]* //p' | grep -v '/molvex$' \
+        && fail "$rpm owns the folders above, which are not its own"
+    requires=$(rpm -qpR "$rpm" | grep -v '^rpmlib(')
+    grep -qxF 'libc.so.6()(64bit)' <<<"$requires" || fail "$rpm does not require the C library: no automatic requires"
+    grep -vxE '(libc\.so\.6|ld-linux-[a-z0-9-]+\.so\.[0-9]+)\(.*\)\(64bit\)|rtld\(GNU_HASH\)' <<<"$requires" \
+        && fail "$rpm requires the above, beyond the C library and its dynamic loader"
+    [ "$(rpm -qp --qf '%{PREFIXES}' "$rpm")" = '(none)' ] || fail "$rpm is relocatable, its man page naming /usr"
+    synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+    [ "$(rpm -qp --qf '%{SUMMARY}' "$rpm")" = "${synopsis^}" ] || fail "$rpm's summary is not $deb's synopsis, capitalized"
+    [ "$(rpm -qp --qf '%{DESCRIPTION}' "$rpm")" = "$(dpkg-deb -f "$deb" Description | tail -n +2 | sed 's/^ //')" ] \
+        || fail "$rpm's description is not $deb's"
+
+    findings=$(rpmlint -c "$rpmlint_config" "$rpm" 2>&1) || true
+    grep -E '^molvex\.|packages and' <<<"$findings" || fail "rpmlint did not check $rpm: $findings"
+    others=$(grep -E '^molvex\.[^ ]*: [EW]: ' <<<"$findings" | grep -vE ": ($unmendable)( |\$)" || true)
+    [ -z "$others" ] || fail "rpmlint $rpmlint_version finds errors or warnings in $rpm: $others"
+
+    # Where no base system is, nothing provides what it requires.
+    [ "$cpu" = "$(uname -m)" ] || ignore_arch=(--ignorearch)
+    root=$(realpath "$(mktemp -d -p "$(dirname "$rpm")" rpm-root.XXXXXX)") # rpm takes no relative root
+    output=$(rpm --root "$root" --dbpath /var/lib/rpm -i --nodeps "${ignore_arch[@]}" "$rpm" 2>&1) \
+        || fail "rpm cannot install $rpm: $output"
+    [ "$("$@" "$root/usr/bin/molvex" --version)" = "molvex $version" ] \
+        || fail "the molvex that rpm installed from $rpm does not run"
+    readelf -S "$root/usr/bin/molvex" | grep -qF ' .comment ' \
+        && fail "$rpm's molvex keeps its .comment section: rpmbuild's strip passes could not read it"
+    zcat "$root/usr/share/man/man1/molvex.1.gz" | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' \
+        || fail "the man page that rpm installed from $rpm names other files"
+    cmp -s "$root/usr/share/molvex/MOLVEX.COM" "$build/MOLVEX.COM" || fail "$rpm's MOLVEX.COM is not the one built"
+    rm -rf "$root"
 }
 
 # A static archive (ARCHIVE MACHINE, as `file` names the CPU): a folder named after it holding
@@ -128,19 +190,24 @@ dlls=$(unzip -p "$exe_zip" MOLVEX.EXE > "$build/windows/unzipped.exe" \
 [ "$dlls" = "KERNEL32.dll msvcrt.dll" ] || fail "MOLVEX.EXE loads $dlls, not only KERNEL32 and the C runtime"
 [ "$(stat -c %s "$build/windows/unzipped.exe")" -le 131072 ] || fail "MOLVEX.EXE is over 128 KiB"
 
-(cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed"
 deb="$build/molvex_${version}_$(dpkg --print-architecture).deb"
+rpm="$build/molvex-$version-1.$(uname -m).rpm"
+rm -f "$deb" "$rpm" # none left from an earlier run
+(cd "$build" && cpack -G "DEB;RPM" >/dev/null 2>&1) || fail "cpack -G DEB;RPM failed"
 holds_package_files "$deb"
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "$deb has no dependencies from dpkg-shlibdeps"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat \
     | grep -q '^\.It Pa /usr/share/molvex/MOLVEX\.COM$' || fail "the man page in $deb names other files"
 lint "$deb"
+rpm_package "$rpm" "$deb" "$(uname -m)"
 
 # The static archives for any Linux, and the arm64 package (cmake/linux_archives.cmake).
+arm_deb="$build/aarch64/molvex_${version}_arm64.deb"
+arm_rpm="$build/aarch64/molvex-$version-1.aarch64.rpm"
+rm -f "$arm_deb" "$arm_rpm"
 cmake --build "$build" --target linux-archives >/dev/null 2>&1 || fail "the linux-archives target failed"
 linux_archive "$build/molvex-$version-linux-x86_64.tar.gz" x86-64
 linux_archive "$build/aarch64/molvex-$version-linux-aarch64.tar.gz" "ARM aarch64"
-arm_deb="$build/aarch64/molvex_${version}_arm64.deb"
 [ "$(dpkg-deb -f "$arm_deb" Architecture)" = arm64 ] || fail "$arm_deb is not for arm64"
 holds_package_files "$arm_deb"
 cmp -s <(dpkg-deb --fsys-tarfile "$arm_deb" | tar -xO ./usr/share/molvex/MOLVEX.COM) "$build/MOLVEX.COM" \
@@ -151,14 +218,21 @@ file -b "$build/aarch64/unpacked-molvex" | grep -q '^ELF 64-bit LSB pie executab
 dpkg-deb -f "$arm_deb" Depends | grep -qE '^libc6(:arm64)? \(>= [0-9.]+\)$' \
     || fail "$arm_deb's dependencies are not the C library's, from dpkg-shlibdeps: $(dpkg-deb -f "$arm_deb" Depends)"
 lint "$arm_deb"
+rpm_package "$arm_rpm" "$arm_deb" aarch64 qemu-aarch64 -L /usr/aarch64-linux-gnu
 
 # Built without the DOS program, the package and its man page say nothing of it.
 nodos="$build-nodos"
 cmake -S . -B "$nodos" -DMOLVEX_DOS=OFF -DMOLVEX_TESTS=OFF >/dev/null
-(cd "$nodos" && cpack -G DEB >/dev/null 2>&1) || fail "cpack -G DEB failed without the DOS program"
 nodos_deb="$nodos/molvex_${version}_$(dpkg --print-architecture).deb"
+nodos_rpm="$nodos/molvex-$version-1.$(uname -m).rpm"
+rm -f "$nodos_deb" "$nodos_rpm"
+(cd "$nodos" && cpack -G "DEB;RPM" >/dev/null 2>&1) || fail "cpack -G DEB;RPM failed without the DOS program"
 if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep -q 'share/molvex/' \
    || dpkg-deb --fsys-tarfile "$nodos_deb" | tar -xO ./usr/share/man/man1/molvex.1.gz | zcat | grep -qE 'MOLVEX\.|\.BAT'; then
     fail "$nodos_deb, built without the DOS program, still speaks of it"
 fi
-echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian and mandoc find no error"
+[ -f "$nodos_rpm" ] || fail "no $nodos_rpm was made"
+if rpm -qpi "$nodos_rpm" | grep -q MOLVEX || rpm -qpl "$nodos_rpm" | grep -q 'share/molvex'; then
+    fail "$nodos_rpm, built without the DOS program, still speaks of it"
+fi
+echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$rpm"), $(basename "$arm_rpm"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian, rpmlint and mandoc find no error"

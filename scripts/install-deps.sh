@@ -19,6 +19,7 @@ packages=("$@")
     xz-utils bzip2                                 # Unicode's files, committed compressed and fetched
     clang libclang-rt-dev                          # the fuzz targets (libFuzzer)
     dpkg-dev file lintian unzip mandoc             # the Debian package and the DOS archive, checked
+    rpm rpmlint                                    # the RPMs, built (rpmbuild) and checked
     git                                            # the tracked files, for the FreeDOS package's sources
     clang-format-19                                # the C++ layout, checked, the same in every release
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds MOLVEX.COM and the host targets, and runs every test:
 # the suite (unit, scenario, DOSBox, pty, tmux and wine tests), the host's unit and scenario
-# tests again in a build without MOLVEX.COM, the Debian package and the
+# tests again in a build without MOLVEX.COM, the Debian packages, the RPMs and the
 # DOS and Windows archives checked, the suite again under AddressSanitizer and UBSan, and each fuzz target
 # for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
