@@ -235,4 +235,4 @@ fi
 if rpm -qpi "$nodos_rpm" | grep -q MOLVEX || rpm -qpl "$nodos_rpm" | grep -q 'share/molvex'; then
     fail "$nodos_rpm, built without the DOS program, still speaks of it"
 fi
-echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$rpm"), $(basename "$arm_rpm"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian, rpmlint and mandoc find no error"
+echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$rpm"), $(basename "$arm_rpm"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian and mandoc find no error, rpmlint none but the local build's missing signature"
