@@ -18,8 +18,10 @@ REPORT = b"\x1b[3;7R"
 
 
 def then_read(command, name):
-    """The command, then a `read -t 1` of what the terminal holds next, shown as name=[...]."""
-    return command + '; c=$?; read -r -t 1 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
+    """The command, then a `read -t 1` of what the terminal holds next, shown as name=[...]:
+    a line, or what came of one (-n reads a line cut short too, as an answer to a position
+    query is, where a line-by-line read would see nothing)."""
+    return command + '; c=$?; read -r -t 1 -n 80 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
 
 
 def wait_until(condition, describe, seconds=5):
