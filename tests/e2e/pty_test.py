@@ -12,6 +12,7 @@ import time
 
 import job_shell
 from cases import run_cases
+from key_table import USAGE
 from pty_session import PtySession, quoted
 
 REPORT = b"\x1b[3;7R"
@@ -202,6 +203,8 @@ def keys_typed_before_the_answer_count_and_the_answer_is_waited_for(molvex):
         s.type(REPORT)
         s.finish_with(255)
         assert b"left=[]" in s.output, s.output
+        # found behind the key, the answer places the text: from row 3, where it puts the cursor
+        assert b"\x1b[4;1H" + USAGE.encode() in s.output, s.output
 
 
 def keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays(molvex):
