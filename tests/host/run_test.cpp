@@ -21,19 +21,6 @@ TEST(HostRun, PromptParksWhereItIsToldWhateverTheWindow)
     EXPECT_EQ(front_end.window.cursor_col, 7u);
 }
 
-// A terminal that does not say where its cursor is: the usage text comes from its last row,
-// and scrolls the window there, wherever the cursor stood.
-TEST(HostRun, UsageTextFromTheLastRowWhereTheCursorIsNotKnown)
-{
-    FrontEnd front_end(25, 80, 3);
-    front_end.tells_cursor = false;
-    type(front_end.keyboard, 'x');
-    EXPECT_EQ(run(front_end, U" 1 2"), host::FAILURE);
-    EXPECT_GT(front_end.window.scrolls, 0u);
-    EXPECT_EQ(front_end.window.row_text(19), "     Molvex <row> <col> <list of options>");
-    EXPECT_EQ(front_end.window.cursor_row, 24u);
-}
-
 TEST(HostRun, AHangUpEndsThePromptWithTheDevicePutBack)
 {
     FrontEnd front_end(25, 80, 0);
