@@ -46,11 +46,15 @@ TEST(RunCodePage, KeepsAltLeftOnTheByteOfItsBaseCharacter)
     EXPECT_EQ(compared_byte(k), 0x9B) << "Alt+Left matches ø, as on DOS under code page 850";
 }
 
-// A base with holes: those bytes show no character and give no code away to one.
+// A base with holes: those bytes show no character and give no code away to one. At BFh a
+// C1 control (CSI), as Windows gives a byte a code page leaves undefined (81h of 1252 is
+// U+0081): shown as it is, CSI would start a control sequence in a terminal.
 class HalfCodePage : public chars::BaseCodePage {
 public:
     uint32_t character_of(uint8_t byte) const override
     {
+        if (byte == 0xBF)
+            return 0x9B;
         return byte < 0xC0 ? 0x0410 + byte - 0x80 : chars::NO_CODE_POINT;
     }
 };
@@ -69,6 +73,7 @@ TEST(RunCodePage, ShowsTheBasesGlyphs)
     RunCodePage half(HalfCodePage(), U"Б日");
     EXPECT_EQ(half.glyph_of(0x81), (uint32_t)U'Б');
     EXPECT_EQ(half.glyph_of(0xC1), 0xFFFDu);
+    EXPECT_EQ(half.glyph_of(0xBF), 0xFFFDu) << "a control shows as no character";
     EXPECT_EQ(half.byte_of(U'Б'), 0x81);
     EXPECT_GE(half.byte_of(U'日'), 0x80);
 }

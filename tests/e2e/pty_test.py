@@ -12,14 +12,17 @@ import time
 
 import job_shell
 from cases import run_cases
+from key_table import USAGE
 from pty_session import PtySession, quoted
 
 REPORT = b"\x1b[3;7R"
 
 
 def then_read(command, name):
-    """The command, then a `read -t 1` of what the terminal holds next, shown as name=[...]."""
-    return command + '; c=$?; read -r -t 1 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
+    """The command, then a `read -t 1` of what the terminal holds next, shown as name=[...]:
+    a line, or what came of one (-n reads a line cut short too, as an answer to a position
+    query is, where a line-by-line read would see nothing)."""
+    return command + '; c=$?; read -r -t 1 -n 80 {0}; echo "{0}=[${0}]"; (exit $c)'.format(name)
 
 
 def wait_until(condition, describe, seconds=5):
@@ -200,6 +203,8 @@ def keys_typed_before_the_answer_count_and_the_answer_is_waited_for(molvex):
         s.type(REPORT)
         s.finish_with(255)
         assert b"left=[]" in s.output, s.output
+        # found behind the key, the answer places the text: from row 3, where it puts the cursor
+        assert b"\x1b[4;1H" + USAGE.encode() in s.output, s.output
 
 
 def keys_typed_ahead_of_the_usage_text_end_it_and_the_rest_stays(molvex):

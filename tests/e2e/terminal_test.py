@@ -402,6 +402,8 @@ def a_terminal_that_never_answers_the_position_query(molvex):
     except OSError:
         pass
     assert typed, "no usage text: %r" % output
+    # from the last row of the 24 a terminal that tells no size has, scrolling there
+    assert b"\x1b[24;1H" + USAGE.encode() in output, output
     assert os.waitstatus_to_exitcode(status) == 255, status
     assert termios.tcgetattr(master) == before, "terminal settings differ"
     os.close(master)

@@ -112,6 +112,9 @@ CODE_PAGE_CASES = [CodePageCase("a_umlaut_under_code_page_%d" % cp, cp, "jnä", 
     CodePageCase("a_keycap_under_code_page_65001", 65001, "1️⃣2️⃣", ["2"], "2️⃣", 2),
     CodePageCase("a_family_under_code_page_65001", 65001, "👨‍👩‍👧x", [], "x", 2),
     CodePageCase("a_decomposed_e_acute_under_code_page_850", 850, "ea" + "e\u0301", [], "é", 3),
+    # A character the console's code page lacks is still a key: it ends a wait for any key.
+    # (The list is '': wine's cmd hands a program "" as \"", where cmd.exe leaves it alone.)
+    CodePageCase("a_character_beyond_code_page_437_ends_an_empty_list", 437, "''", [], "д", 0),
 ]
 
 

@@ -39,17 +39,27 @@ TEST(HostRun, UsageTextFromTheLastRowOfATallWindowScrollsTheWindow)
     EXPECT_EQ(fits.window.row_text(50 - fits.window.scrolls - 1), "M");
 }
 
-// A terminal that tells no size (a serial line): the usage text from the cursor on its last
-// row still scrolls it there.
-TEST(HostRun, UsageTextFromTheLastRowOfAWindowOfNoSize)
+// A window that tells little: the usage text from its last row still scrolls it there. A
+// terminal that tells no size (a serial line), from the cursor on its last row; one that
+// does not say where its cursor is, from its last row, wherever the cursor stood.
+TEST(HostRun, UsageTextFromTheLastRowOfAWindowThatTellsLittle)
 {
-    FrontEnd front_end(50, 80, 49);
-    front_end.tells_size = false;
-    type(front_end.keyboard, 'x');
-    EXPECT_EQ(run(front_end, U" 1 2"), host::FAILURE);
-    EXPECT_GT(front_end.window.scrolls, 0u);
-    EXPECT_EQ(front_end.window.row_text(44), "     Molvex <row> <col> <list of options>");
-    EXPECT_EQ(front_end.window.cursor_row, 49u);
+    // clang-format off
+    struct Case { const char *name; unsigned rows, cursor_row; bool tells_size, tells_cursor; };
+    for (Case c : {
+        Case{"no size", 50, 49, false, true},
+        Case{"no cursor", 25, 3, true, false},
+    }) {
+        // clang-format on
+        FrontEnd front_end(c.rows, 80, c.cursor_row);
+        front_end.tells_size = c.tells_size;
+        front_end.tells_cursor = c.tells_cursor;
+        type(front_end.keyboard, 'x');
+        EXPECT_EQ(run(front_end, U" 1 2"), host::FAILURE) << c.name;
+        EXPECT_GT(front_end.window.scrolls, 0u) << c.name;
+        EXPECT_EQ(front_end.window.row_text(c.rows - 6), "     Molvex <row> <col> <list of options>") << c.name;
+        EXPECT_EQ(front_end.window.cursor_row, c.rows - 1) << c.name;
+    }
 }
 
 // A position beyond the window parks at its edge, its last row and column: the window's,

@@ -106,7 +106,7 @@ public:
     bool cursor(unsigned *row, unsigned *col) override
     {
         *row = cursor_row, *col = 0;
-        return true;
+        return tells_cursor;
     }
     host::ScreenDevice &screen() override { return window; }
     host::KeyDevice &keys() override { return keyboard; }
@@ -120,6 +120,7 @@ public:
     unsigned cursor_row;
     bool opens = true;
     bool tells_size = true;
+    bool tells_cursor = true;  // answers where its cursor is
     unsigned restores = 0;
 };
 

@@ -101,6 +101,19 @@ TEST(NextWord, WalksTheWordsAndLeavesTheLastInPlaceAtTheEnd)
     EXPECT_STREQ(word, "x") << "the search that finds no word leaves the last one";
 }
 
+// The longest word there can be: a tail area that is one word and holds no CR. The bytes
+// after the buffer must stay as they were.
+TEST(NextWord, TheLongestWordFitsItsBuffer)
+{
+    TailArea area(std::string(TAIL_AREA_BYTES, 'w'), false);
+    const char *at = normalise_tail(area.bytes)->text;
+    char word[WORD_BYTES + 8];
+    memset(word, '#', sizeof word);
+    ASSERT_TRUE(next_word(at, word));
+    EXPECT_EQ(std::string(word), std::string(TAIL_AREA_BYTES - 1, 'w'));
+    EXPECT_EQ(std::string(word + WORD_BYTES, 8), std::string(8, '#')) << "written past the buffer";
+}
+
 TEST(NormaliseTail, DropsLeadingBlanksAndEndsAtTheCr)
 {
     TailArea area("   10 20 yn\rjunk after");
