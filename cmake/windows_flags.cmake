@@ -8,3 +8,9 @@
 add_compile_options(-fno-exceptions -fno-asynchronous-unwind-tables
                     "$<$<COMPILE_LANGUAGE:CXX>:-fno-rtti;-fno-threadsafe-statics>")
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+
+# What the program's code does for its size, measured the same way (Debian 12's g++ 12 and
+# Debian 13's g++ 14; a PE file grows in whole blocks of 512 bytes):
+# - windows/entry.c gives __acrt_iob_func itself: mingw-w64's, the one piece of its import
+#   library that comes with unwind tables, would bring .pdata and .xdata, a section of 512
+#   bytes each, for 20 bytes (-1,024 under both).
