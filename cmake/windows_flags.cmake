@@ -14,3 +14,7 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # - windows/entry.c gives __acrt_iob_func itself: mingw-w64's, the one piece of its import
 #   library that comes with unwind tables, would bring .pdata and .xdata, a section of 512
 #   bytes each, for 20 bytes (-1,024 under both).
+# - messages are appended part by part (pc/virtual/joined.h; host/prefix_tail.cpp writes its
+#   counts in decimal itself), never summed: std::string's operator+ comes in four forms, and
+#   its inserting ones bring _M_replace, std::to_string a table of digit pairs (g++ 12: .text
+#   -512 and .data -224, file -512; g++ 14: .text -384 and .data -192, file -1,024).
