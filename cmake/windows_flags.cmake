@@ -16,7 +16,8 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # - -mcmodel=small: the program and its data lie within 2 GiB of each other, so a symbol of
 #   another file is reached directly, not through a .refptr pointer kept in case it lies in a
 #   DLL (what the program takes from a DLL, stdio.h and windows.h declare as imported, and
-#   the link refuses any other import): .data -32, the file -512 on g++ 12, nothing on g++ 14.
+#   the link refuses any other import): .data -32 (and .text -16 on g++ 12), the file -512
+#   on g++ 12, nothing on g++ 14.
 # - -fno-jump-tables: a switch's table of targets in .data costs more than the compares it
 #   saves (.text +64, .data -128 on both); the file no smaller yet.
 # - -fipa-pta: points-to analysis across the whole program spares loads and stores it proves
@@ -24,6 +25,12 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 #   link's whole-program stage, so a link option.
 add_compile_options(-Oz -mcmodel=small -fno-jump-tables)
 add_link_options(-fipa-pta)
+# g++ 12's expensive optimizations, full redundancy elimination and loop-invariant motion
+# still trade bytes for speed at -Oz: without them, .text -592 and the file -512. g++ 14's do
+# not (without them, .text +64), so they stay on there.
+if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-fno-expensive-optimizations -fno-tree-fre -fno-move-loop-invariants)
+endif()
 
 # What the program's code does for its size, measured the same way (Debian 12's g++ 12 and
 # Debian 13's g++ 14; a PE file grows in whole blocks of 512 bytes):
