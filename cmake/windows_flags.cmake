@@ -8,3 +8,36 @@
 add_compile_options(-fno-exceptions -fno-asynchronous-unwind-tables
                     "$<$<COMPILE_LANGUAGE:CXX>:-fno-rtti;-fno-threadsafe-statics>")
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+# Each of these measured on MOLVEX.EXE as the one before it left it, with Debian 12's g++ 12
+# and Debian 13's g++ 14 (a PE file grows in whole blocks of 512 bytes, so a cut shows in the
+# file only once it frees one; bench/exe-size.sh tells how near the next one is):
+# - -Oz, where -Os still trades bytes for speed (g++ 12 and later have it): .text -304 on
+#   g++ 12, -384 on g++ 14; the file no smaller on either yet.
+# - -mcmodel=small: the program and its data lie within 2 GiB of each other, so a symbol of
+#   another file is reached directly, not through a .refptr pointer kept in case it lies in a
+#   DLL (what the program takes from a DLL, stdio.h and windows.h declare as imported, and
+#   the link refuses any other import): .data -32 (and .text -16 on g++ 12), the file -512
+#   on g++ 12, nothing on g++ 14.
+# - -fno-jump-tables: a switch's table of targets in .data costs more than the compares it
+#   saves (.text +64, .data -128 on both); the file no smaller yet.
+# - -fipa-pta: points-to analysis across the whole program spares loads and stores it proves
+#   redundant (.text -112 on g++ 12, -240 on g++ 14): the file -512 on both. A pass of the
+#   link's whole-program stage, so a link option.
+add_compile_options(-Oz -mcmodel=small -fno-jump-tables)
+add_link_options(-fipa-pta)
+# g++ 12's expensive optimizations, full redundancy elimination and loop-invariant motion
+# still trade bytes for speed at -Oz: without them, .text -592 and the file -512. g++ 14's do
+# not (without them, .text +64), so they stay on there.
+if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-fno-expensive-optimizations -fno-tree-fre -fno-move-loop-invariants)
+endif()
+
+# What the program's code does for its size, measured the same way (Debian 12's g++ 12 and
+# Debian 13's g++ 14; a PE file grows in whole blocks of 512 bytes):
+# - windows/entry.c gives __acrt_iob_func itself: mingw-w64's, the one piece of its import
+#   library that comes with unwind tables, would bring .pdata and .xdata, a section of 512
+#   bytes each, for 20 bytes (-1,024 under both).
+# - messages are appended part by part (pc/virtual/joined.h; host/prefix_tail.cpp writes its
+#   counts in decimal itself), never summed: std::string's operator+ comes in four forms, and
+#   its inserting ones bring _M_replace, std::to_string a table of digit pairs (g++ 12: .text
+#   -512 and .data -224, file -512; g++ 14: .text -384 and .data -192, file -1,024).

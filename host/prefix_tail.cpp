@@ -1,9 +1,26 @@
 #include "host/prefix_tail.h"
 
 #include "pc/pc.h"
+#include "pc/virtual/joined.h"
 #include "text/words.h"
 
 namespace host {
+
+namespace {
+
+// A count in decimal digits: std::to_string would bring a table of digit pairs along
+// (MOLVEX.EXE's size).
+std::string decimal(size_t count)
+{
+    char digits[20];
+    size_t at = sizeof digits;
+    do
+        digits[--at] = (char)('0' + count % 10);
+    while (count /= 10);
+    return std::string(digits + at, sizeof digits - at);
+}
+
+}  // namespace
 
 bool tail_fits(size_t length, std::string *error)
 {
@@ -11,7 +28,7 @@ bool tail_fits(size_t length, std::string *error)
     if (length <= most)
         return true;
     *error =
-        "the command line is " + std::to_string(length) + " characters long; it holds at most " + std::to_string(most);
+        vpc::joined({"the command line is ", decimal(length), " characters long; it holds at most ", decimal(most)});
     return false;
 }
 

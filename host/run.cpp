@@ -4,6 +4,7 @@
 #include "host/failure_line.h"
 #include "host/prefix_tail.h"
 #include "host/geometry.h"
+#include "pc/virtual/joined.h"
 #include "pc/virtual/virtual_pc.h"
 
 namespace host {
@@ -63,7 +64,7 @@ int run_prompt(FrontEnd &front_end, const chars::BaseCodePage &base, std::u32str
     if (keys.gone())
         return front_end.hung_up();
     if (halt != vpc::Halt::Exited)
-        return fail(front_end.name(), "stopped: " + pc.fault());
+        return fail(front_end.name(), vpc::joined({"stopped: ", pc.fault()}));
     return pc.exit_code();
 }
 

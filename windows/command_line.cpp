@@ -2,6 +2,7 @@
 
 #include "characters/unicode.h"
 #include "pc/virtual/hex.h"
+#include "pc/virtual/joined.h"
 
 namespace win {
 
@@ -23,8 +24,8 @@ bool tail_of_command_line(std::u16string_view arguments, std::u32string *tail, s
     size_t bad_at = 0;
     if (chars::utf16_code_points(arguments, tail, &bad_at))
         return true;
-    *error = "the command line holds U+" + vpc::hex_digits(arguments[bad_at], 4) +
-             ", half of a character with no other half";
+    *error = vpc::joined({"the command line holds U+", vpc::hex_digits(arguments[bad_at], 4),
+                          ", half of a character with no other half"});
     return false;
 }
 

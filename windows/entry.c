@@ -5,6 +5,7 @@
  * constructors run before main (__main, below), and exit() runs the atexit table, where the
  * console registers its restore, on every way out. */
 #include <stddef.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 int main(void);
@@ -13,6 +14,17 @@ int main(void);
  * of -1, then the functions, then a null. */
 extern void (*__CTOR_LIST__[])(void);
 extern void (*__DTOR_LIST__[])(void);
+
+/* How stdio.h reaches stdin, stdout and stderr: the name of the newer C runtimes, which
+ * msvcrt.dll lacks. mingw-w64's own, in its import library, comes with unwind tables, the
+ * program's only ones: two sections, .pdata and .xdata, of 512 bytes each for 20 bytes. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattributes" /* stdio.h declares it the DLL's */
+FILE *__cdecl __acrt_iob_func(unsigned index)
+{
+    return &__iob_func()[index];
+}
+#pragma GCC diagnostic pop
 
 /* The start-up's atexit, as the runtime's: msvcrt's own table, the one its exit() runs. */
 int atexit(void (*function)(void))

@@ -21,7 +21,9 @@ inline std::string hex_digits(uint32_t value, int digits)
 // A byte as the BIOS references write a register's value: two hex digits and an h.
 inline std::string hex_byte(uint8_t value)
 {
-    return hex_digits(value, 2) + "h";
+    std::string text = hex_digits(value, 2);
+    text += 'h';
+    return text;
 }
 
 }  // namespace vpc

@@ -34,7 +34,8 @@ Regs raise(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16
     if (running->halt() == vpc::Halt::Running)
         return r;
     if (!inside_run_core) {  // a test calling core operations one by one
-        fputs(("virtual PC halted: " + running->fault() + "\n").c_str(), stderr);
+        for (const char *part : {"virtual PC halted: ", running->fault().c_str(), "\n"})
+            fputs(part, stderr);
         abort();
     }
     __builtin_longjmp(halted, 1);

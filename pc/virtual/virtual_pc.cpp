@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "pc/virtual/hex.h"
+#include "pc/virtual/joined.h"
 
 namespace vpc {
 
@@ -57,10 +58,10 @@ void VirtualPc::intcall(uint8_t vector, Regs &r)
             stop(Halt::Stalled, "waiting for a key after the last scripted key");
         break;
     case INT_DOS: answer = dos_service(r); break;
-    default: stop(Halt::Fault, "interrupt " + hex_byte(vector) + " is not provided"); return;
+    default: stop(Halt::Fault, joined({"interrupt ", hex_byte(vector), " is not provided"})); return;
     }
     if (answer == Answer::NotProvided)
-        stop(Halt::Fault, "int " + hex_byte(vector) + " function " + hex_byte(r.ah()) + " is not provided");
+        stop(Halt::Fault, joined({"int ", hex_byte(vector), " function ", hex_byte(r.ah()), " is not provided"}));
 }
 
 uint8_t VirtualPc::far_read8(uint16_t segment, uint16_t offset) const
