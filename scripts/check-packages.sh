@@ -188,7 +188,12 @@ cmp -s <(unzip -p "$exe_zip" EXAMPLE.BAT) <(unzip -p "$zip" EXAMPLE.BAT) \
 dlls=$(unzip -p "$exe_zip" MOLVEX.EXE > "$build/windows/unzipped.exe" \
        && x86_64-w64-mingw32-objdump -p "$build/windows/unzipped.exe" | sed -n 's/^\tDLL Name: //p' | sort | paste -sd' ')
 [ "$dlls" = "KERNEL32.dll msvcrt.dll" ] || fail "MOLVEX.EXE loads $dlls, not only KERNEL32 and the C runtime"
-[ "$(stat -c %s "$build/windows/unzipped.exe")" -le 131072 ] || fail "MOLVEX.EXE is over 128 KiB"
+# Within its bound (bench/exe-size.sh prints how near), and loaded at an address of the
+# system's choosing: the .reloc section kept, the image marked as movable.
+[ "$(stat -c %s "$build/windows/unzipped.exe")" -le 40960 ] || fail "MOLVEX.EXE is over 40 KiB"
+x86_64-w64-mingw32-objdump -p "$build/windows/unzipped.exe" | grep -q $'^\t*DYNAMIC_BASE$' \
+    && x86_64-w64-mingw32-objdump -h "$build/windows/unzipped.exe" | grep -q ' \.reloc ' \
+    || fail "MOLVEX.EXE is not movable (no ASLR: no DYNAMIC_BASE or no .reloc)"
 
 deb="$build/molvex_${version}_$(dpkg --print-architecture).deb"
 rpm="$build/molvex-$version-1.$(uname -m).rpm"
