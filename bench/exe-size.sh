@@ -33,7 +33,7 @@ done
 
 # The tables' symbols, compiled on their own (optimized, as the header's constants then take no
 # room): their sizes do not depend on the other flags.
-tables=$(find "$root" -name unicode_tables.cpp -not -path '*/build*' -print -quit)
+tables=$root/characters/unicode_tables.cpp
 object=$(mktemp)
 trap 'rm -f "$object"' EXIT
 x86_64-w64-mingw32-g++ -std=gnu++20 -Os -I"$root" -c "$tables" -o "$object"
