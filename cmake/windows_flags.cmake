@@ -1,5 +1,9 @@
 # What MOLVEX.EXE compiles and links with, for its size: the whole tree cross-built for
 # Windows takes these flags (the root includes this file there, before any target).
+get_property(folders DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+if(folders)
+    message(FATAL_ERROR "cmake/windows_flags.cmake is included after ${folders}, which would not take its flags")
+endif()
 # Nothing in the program catches an exception or asks a type at run time,
 # and host/runtime_failures.cpp ends the program where the runtime would throw; without
 # unwind tables, the unwinder stays out, and no static of the program needs a guard.

@@ -180,6 +180,8 @@ rm -rf "$unpacked"
     || fail "the sources unpacked outside a checkout make another SOURCES.ZIP: $(diff <(sort <<<"$sources") <(sort <<<"$again") | tr '\n' ' ')"
 
 exe_zip="$build/windows/molvex-$version-windows.zip"
+rm -f "$exe_zip" # none left from an earlier build
+cmake --build "$build/windows" --target windows-archive >/dev/null
 [ "$(unzip -Z1 "$exe_zip" | sort | paste -sd' ')" = "EXAMPLE.BAT MOLVEX.EXE MOLVEX.TXT" ] \
     || fail "$exe_zip holds other files than MOLVEX.EXE, MOLVEX.TXT and EXAMPLE.BAT"
 unzip -p "$exe_zip" MOLVEX.TXT | grep -q $'\r$' || fail "the Windows MOLVEX.TXT lacks CR LF line ends"
