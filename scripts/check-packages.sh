@@ -239,7 +239,12 @@ if dpkg-deb -I "$nodos_deb" | grep -q MOLVEX || dpkg-deb -c "$nodos_deb" | grep 
     fail "$nodos_deb, built without the DOS program, still speaks of it"
 fi
 [ -f "$nodos_rpm" ] || fail "no $nodos_rpm was made"
-if rpm -qpi "$nodos_rpm" | grep -q MOLVEX || rpm -qpl "$nodos_rpm" | grep -q 'share/molvex'; then
+nodos_root=$(realpath "$(mktemp -d -p "$nodos" rpm-root.XXXXXX)")
+rpm --root "$nodos_root" --dbpath /var/lib/rpm -i --nodeps "$nodos_rpm" >/dev/null 2>&1 \
+    || fail "rpm cannot install $nodos_rpm"
+if rpm -qpi "$nodos_rpm" | grep -q MOLVEX || rpm -qpl "$nodos_rpm" | grep -q 'share/molvex' \
+   || zcat "$nodos_root/usr/share/man/man1/molvex.1.gz" | grep -qE 'MOLVEX\.|\.BAT'; then
     fail "$nodos_rpm, built without the DOS program, still speaks of it"
 fi
+rm -rf "$nodos_root"
 echo "packages: $(basename "$deb"), $(basename "$arm_deb"), $(basename "$rpm"), $(basename "$arm_rpm"), $(basename "$zip"), $(basename "$fd"), $(basename "$exe_zip") and the two Linux archives hold what they should; lintian and mandoc find no error, rpmlint none but the local build's missing signature"
