@@ -47,7 +47,7 @@ const uint8_t SINGLE_HEAD = 0x80;
 // where the rest follows as a number.
 const unsigned SINGLE_LOW_BITS = 6;
 
-// A block of the tables holds at most 32 records: what a lookup decodes after its search.
+// A block of the tables holds at most 256 records: what a lookup decodes after its search.
 
 }  // namespace chars
 

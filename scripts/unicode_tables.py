@@ -48,8 +48,10 @@ TABLE_PROPERTY_COUNT = PROPERTY_NAMES.index("CR")
 GRAPHEME_VALUE_BITS = 4
 # A run of combining classes holds the index of its class among those there are, in these bits.
 COMBINING_VALUE_BITS = 6
-# The most records in a block: what a lookup decodes after its search, at most.
-BLOCK_RECORDS = 32
+# The most records in a block: what a lookup decodes after its search, at most. A lookup
+# comes a few times a key, and a record decodes in a few instructions; a block's start takes 4
+# bytes of MOLVEX.EXE: 256 records rather than 32 leave the tables 480 bytes smaller.
+BLOCK_RECORDS = 256
 
 # What the reader needs to know of the layout besides the property values, as
 # unicode_tables_layout.h declares it: (type, name, how the value is written, value, what it
