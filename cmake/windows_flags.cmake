@@ -27,8 +27,14 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # - -fipa-pta: points-to analysis across the whole program spares loads and stores it proves
 #   redundant (.text -112 on g++ 12, -240 on g++ 14): the file -512 on both. A pass of the
 #   link's whole-program stage, so a link option.
+# - -Wl,--disable-auto-import: nothing of a DLL is reached but through its import (as above),
+#   and without auto-import the linker lays the constant data in .rdata, not in .data where
+#   auto-import could patch it. With no initialised writable data (zeroed flags only), .data
+#   then goes, and ld 2.44's lists of static constructors, in .rdata, join the constant data
+#   instead of taking a block of their own: the file -512 on g++ 14 (ld 2.44), nothing on
+#   g++ 12 (ld 2.40, whose lists are in .text); the tables are read-only on both.
 add_compile_options(-Oz -mcmodel=small -fno-jump-tables)
-add_link_options(-fipa-pta)
+add_link_options(-fipa-pta -Wl,--disable-auto-import)
 # g++ 12's expensive optimizations, full redundancy elimination and loop-invariant motion
 # still trade bytes for speed at -Oz: without them, .text -592 and the file -512. g++ 14's do
 # not (without them, .text +64), so they stay on there.

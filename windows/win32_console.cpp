@@ -6,8 +6,10 @@ namespace win {
 
 namespace {
 
-// Plain data for the control handler, which runs on a thread of its own.
-HANDLE guarded_input = INVALID_HANDLE_VALUE;
+// Plain data for the control handler, which runs on a thread of its own, all zeroed (the
+// program keeps no initialised writable data): no input guarded is a null handle, which no
+// console handle is.
+HANDLE guarded_input;
 DWORD saved_input_mode;
 volatile LONG raw;
 bool ctrl_c_is_a_key;

@@ -17,10 +17,9 @@ namespace {
 // it, and leave the program's small zeroed data on a page of its own.
 constexpr uintptr_t PAGE = 4096;
 MOLVEX_LARGE_ZEROED("first_megabyte") uint8_t first_megabyte_storage[Memory::SIZE + PAGE - 1];
-// For good: once written, it is no longer zeroed. Initialised, so that it lies among the
-// data the program writes anyway and not alone on a zeroed page, which its first reading
-// and then its writing would each fault in.
-bool first_megabyte_free = true;
+// For good: once written, it is no longer zeroed. Zeroed data, like every flag the programs
+// write: MOLVEX.EXE then has no section of initialised writable data (a block of the file).
+bool first_megabyte_taken;
 
 uint8_t *first_megabyte()
 {
@@ -31,8 +30,8 @@ uint8_t *first_megabyte()
 
 uint8_t *Memory::zeroed_megabyte()
 {
-    if (first_megabyte_free) {
-        first_megabyte_free = false;
+    if (!first_megabyte_taken) {
+        first_megabyte_taken = true;
         // Every run writes the first page (the BIOS data, the prefix): written first, it is
         // mapped once, where the display's first reading of it would map the system's zero
         // page and its first writing would then fault again.
