@@ -15,13 +15,15 @@ namespace host {
 // What a front end's screen does. Rows and columns count from the window's top left.
 class ScreenDevice {
 public:
-    virtual ~ScreenDevice() = default;
     // Shows a character at a cell, colours left as they are.
     virtual void show(unsigned row, unsigned col, uint32_t character) = 0;
     // Moves the whole window up a row, as a line feed on its last row, `last_row`, does.
     virtual void scroll_up(unsigned last_row) = 0;
     // Puts the cursor at a cell; what was shown so far is on screen afterwards.
     virtual void park(unsigned row, unsigned col) = 0;
+
+protected:
+    ~ScreenDevice() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 class MirroredScreen : public vpc::ScreenObserver {

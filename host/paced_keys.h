@@ -20,7 +20,6 @@ public:
         Nothing,  // none within the time (or what came was no key)
         Gone,     // the device hung up: no key will ever come
     };
-    virtual ~KeyDevice() = default;
     // The next keystroke, waiting up to timeout_ms for it (0: only one already typed). Takes
     // no more of the device's input than that one key, so that keys typed after it stay
     // for whatever reads next.
@@ -28,6 +27,9 @@ public:
     // For a character the prompt does not list: true when it is one of the device's own
     // control keys (interrupt, suspend, quit), which has now acted as that key does.
     virtual bool acted_as_control(uint8_t character) = 0;
+
+protected:
+    ~KeyDevice() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 class PacedKeys : public vpc::KeySource {

@@ -26,8 +26,6 @@ enum : int {
 // What a front end gives a run: its device, as a screen, a keyboard and a clock.
 class FrontEnd {
 public:
-    virtual ~FrontEnd() = default;
-
     // The program's name in its messages.
     virtual const char *name() const = 0;
 
@@ -52,6 +50,9 @@ public:
 
     // The exit code after the device hung up, once it has said so.
     virtual int hung_up() = 0;
+
+protected:
+    ~FrontEnd() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 // One line on standard error, "name: message", and FAILURE.

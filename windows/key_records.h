@@ -85,7 +85,6 @@ enum : uint32_t {
 // skin tone, a letter and its accent) is taken whole, and nothing after it.
 class QueuedRecords {
 public:
-    virtual ~QueuedRecords() = default;
     // The record `index` places after the one being read; false past the last queued.
     virtual bool look(size_t index, KeyRecord *record) = 0;
     // Takes the first `count` of them.
@@ -93,6 +92,9 @@ public:
     // Waits for more records to be queued, within what is left of the moment `*moment_ms`,
     // which it spends: true when more came, so that an answer that may go on gets its moment.
     virtual bool await_more(int *moment_ms) = 0;
+
+protected:
+    ~QueuedRecords() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 // The key a record stands for, its character made a key by `characters` (with each code

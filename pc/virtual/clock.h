@@ -12,11 +12,13 @@ struct ClockTime {
 
 class Clock {
 public:
-    virtual ~Clock() = default;
     virtual ClockTime now() = 0;
     // The hundredths of now() alone, for a wait until the next second: a clock may tell
     // them without working out the rest.
     virtual uint8_t hundredths() { return now().hundredths; }
+
+protected:
+    ~Clock() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 }  // namespace vpc

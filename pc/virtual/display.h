@@ -39,10 +39,12 @@ struct DisplayConfig {
 // Offsets are bytes into the video memory; counts are cells.
 class ScreenObserver {
 public:
-    virtual ~ScreenObserver() = default;
     virtual void cells_written(uint16_t offset, uint16_t cells) { (void)offset, (void)cells; }
     virtual void cells_copied(uint16_t to, uint16_t from, uint16_t cells) { (void)to, (void)from, (void)cells; }
     virtual void cursor_moved() {}
+
+protected:
+    ~ScreenObserver() = default;  // never destroyed through this interface: no destructor in its table
 };
 
 class Display {
