@@ -101,15 +101,25 @@ uint32_t second_of(uint8_t index)
     return plane + UNICODE_TABLES.mapping_seconds[index];
 }
 
-// A record of a mapping of one or two, from its head; its first differs from `first_before`.
-CanonicalMapping read_mapping(uint8_t head, const uint8_t *bytes, size_t &at, uint32_t first_before)
+// The firsts of the mappings of the two records before (those of a block's first record: its
+// own code point), which a record's first is given from.
+struct FirstsBefore {
+    uint32_t two_before, one_before;
+};
+
+// A record of a mapping of one or two, from its head.
+CanonicalMapping read_mapping(uint8_t head, const uint8_t *bytes, size_t &at, FirstsBefore firsts)
 {
+    if (head < PAIR_HEAD)
+        return CanonicalMapping{2, firsts.two_before + (head & ((1u << NEAR_STEP_BITS) - 1)),
+                                second_of((uint8_t)(head >> NEAR_STEP_BITS))};
     if (head < SKIP_HEAD)
-        return CanonicalMapping{2, first_before + unzigzag(read_number(bytes, at)), second_of(head)};
+        return CanonicalMapping{2, firsts.one_before + unzigzag(read_number(bytes, at)),
+                                second_of((uint8_t)(head - PAIR_HEAD))};
     uint32_t difference = head & ((1u << SINGLE_LOW_BITS) - 1);
     if (head & 1u << SINGLE_LOW_BITS)
         difference |= read_number(bytes, at) << SINGLE_LOW_BITS;
-    return CanonicalMapping{1, first_before + unzigzag(difference), 0};
+    return CanonicalMapping{1, firsts.one_before + unzigzag(difference), 0};
 }
 
 }  // namespace
@@ -141,17 +151,18 @@ CanonicalMapping canonical_mapping(uint32_t c)
     if (c < start_point(blocks, 0) || c > LAST_CODE_POINT)
         return NO_MAPPING;
     Block block = block_holding(blocks, c);
-    uint32_t point = block.first_point, first_before = block.first_point;
+    uint32_t point = block.first_point;
+    FirstsBefore firsts = {block.first_point, block.first_point};
     for (size_t at = block.at; at < block.end && point <= c;) {
         uint8_t head = blocks.bytes[at++];
         if (head >= SKIP_HEAD && head < SINGLE_HEAD) {
             point += head == LONG_SKIP_HEAD ? read_number(blocks.bytes, at) : head - SKIP_HEAD + 1u;
             continue;
         }
-        CanonicalMapping mapping = read_mapping(head, blocks.bytes, at, first_before);
+        CanonicalMapping mapping = read_mapping(head, blocks.bytes, at, firsts);
         if (point == c)
             return mapping;
-        first_before = mapping.first;
+        firsts = FirstsBefore{firsts.one_before, mapping.first};
         ++point;
     }
     return NO_MAPPING;

@@ -26,10 +26,10 @@ namespace chars {
 // differences of either sign take a byte.
 struct PackedBlocks {
     const uint8_t *bytes;
-    size_t size;
     const uint32_t *starts;
-    size_t block_count;
-    unsigned offset_bits;
+    uint16_t size;  // the counts and bits in as few bytes as they take, for MOLVEX.EXE's size
+    uint16_t block_count;
+    uint8_t offset_bits;
 };
 
 // Runs of code points of one value, a record each: a byte of the value in its low value_bits
@@ -38,29 +38,34 @@ struct PackedBlocks {
 // The last run reaches beyond U+10FFFF.
 struct RunTable {
     PackedBlocks blocks;
-    unsigned value_bits;
+    uint8_t value_bits;
 };
 
 // Canonical mappings, a record for each code point that has one, in order; a block starts
-// with a mapping. A record's first byte, its head:
-// - below SKIP_HEAD: a mapping of two; its second is mapping_seconds[head] (a few dozen
-//   marks serve them all), its first follows as a signed number, its difference from the
-//   first before it in the block (from the record's own code point at the block's start):
-//   the accented forms of a letter come one after the other, so it mostly takes a byte;
+// with a mapping. A record's first is given from the firsts of the mappings of the two
+// records before it in the block (at the block's start, from the record's own code point).
+// Its first byte, its head:
+// - below PAIR_HEAD, sssss tt: a near mapping of two, whose second is mapping_seconds[sssss]
+//   (the marks most letters take come first there) and whose first is the first two records
+//   before, tt (NEAR_STEP_BITS) further on: a letter's cases take turns (A with a mark, a
+//   with it, B with it, b with it), so a letter's accented forms mostly take this byte alone;
+// - PAIR_HEAD to SKIP_HEAD - 1: a mapping of two; its second is mapping_seconds[head -
+//   PAIR_HEAD] (a few dozen marks serve them all), its first follows as a signed number,
+//   its difference from the first of the record before, which mostly takes a byte;
 // - SKIP_HEAD to LONG_SKIP_HEAD - 1: no mapping, but 1 to LONG_SKIP_HEAD - SKIP_HEAD code
 //   points without one between the record before and the next; LONG_SKIP_HEAD: their count
 //   follows as a number;
-// - SINGLE_HEAD and above, 1 m dddddd: a mapping of one, its code point given as a first's
-//   difference is, zigzagged: dddddd its SINGLE_LOW_BITS low bits and, where m is 1, the
-//   rest as a number after it (the compatibility ideographs' targets jump about: a byte or
-//   two more).
+// - SINGLE_HEAD and above, 11 m ddddd: a mapping of one, its code point given as the
+//   difference from the first before, zigzagged: ddddd its SINGLE_LOW_BITS low bits and,
+//   where m is 1, the rest as a number after it (the compatibility ideographs' targets jump
+//   about: a byte or two more).
 struct UnicodeTables {
     RunTable grapheme_runs;   // GraphemeProperty, after Latin-1 (which the reader answers by rule)
     RunTable combining_runs;  // the index of the class in combining_classes
     const uint8_t *combining_classes;
     PackedBlocks mappings;
     const uint16_t *mapping_seconds;  // the low 16 bits: those from plane_1_start on are in plane 1
-    size_t plane_1_start;             // the index in mapping_seconds of plane 1's first
+    uint8_t plane_1_start;            // the index in mapping_seconds of plane 1's first
 };
 
 extern const UnicodeTables UNICODE_TABLES;

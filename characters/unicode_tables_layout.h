@@ -37,15 +37,19 @@ enum class GraphemeProperty : uint8_t {
 
 // Below it, the reader answers the break properties by rule: the grapheme runs start after it.
 const uint32_t LATIN1_END = 0x100;
-// The heads of a canonical mapping's record: a mapping of two below SKIP_HEAD, code points
-// without one skipped from it, their count after LONG_SKIP_HEAD, a mapping of one from
-// SINGLE_HEAD.
-const uint8_t SKIP_HEAD = 0x60;
-const uint8_t LONG_SKIP_HEAD = 0x7F;
-const uint8_t SINGLE_HEAD = 0x80;
+// The heads of a canonical mapping's record: a near mapping of two below PAIR_HEAD, a mapping
+// of two from it, code points without one skipped from SKIP_HEAD, their count after
+// LONG_SKIP_HEAD, a mapping of one from SINGLE_HEAD.
+const uint8_t PAIR_HEAD = 0x40;
+const uint8_t SKIP_HEAD = 0xA0;
+const uint8_t LONG_SKIP_HEAD = 0xBF;
+const uint8_t SINGLE_HEAD = 0xC0;
+// A near mapping's head holds the index of its second, one of the first mapping_seconds,
+// above the step from the first of the mapping two records before, in these bits.
+const unsigned NEAR_STEP_BITS = 2;
 // A mapping of one's head holds its difference's low bits, and the bit above them is set
 // where the rest follows as a number.
-const unsigned SINGLE_LOW_BITS = 6;
+const unsigned SINGLE_LOW_BITS = 5;
 
 // A block of the tables holds at most 256 records: what a lookup decodes after its search.
 

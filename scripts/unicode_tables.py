@@ -60,13 +60,17 @@ BLOCK_RECORDS = 256
 LAYOUT_CONSTANTS = [
     ("uint32_t", "LATIN1_END", "0x%X", 0x100,
      "Below it, the reader answers the break properties by rule: the grapheme runs start after it."),
-    ("uint8_t", "SKIP_HEAD", "0x%X", 0x60,
-     "The heads of a canonical mapping's record: a mapping of two below SKIP_HEAD, code points\n"
-     "without one skipped from it, their count after LONG_SKIP_HEAD, a mapping of one from\n"
-     "SINGLE_HEAD."),
-    ("uint8_t", "LONG_SKIP_HEAD", "0x%X", 0x7F, ""),
-    ("uint8_t", "SINGLE_HEAD", "0x%X", 0x80, ""),
-    ("unsigned", "SINGLE_LOW_BITS", "%d", 6,
+    ("uint8_t", "PAIR_HEAD", "0x%X", 0x40,
+     "The heads of a canonical mapping's record: a near mapping of two below PAIR_HEAD, a mapping\n"
+     "of two from it, code points without one skipped from SKIP_HEAD, their count after\n"
+     "LONG_SKIP_HEAD, a mapping of one from SINGLE_HEAD."),
+    ("uint8_t", "SKIP_HEAD", "0x%X", 0xA0, ""),
+    ("uint8_t", "LONG_SKIP_HEAD", "0x%X", 0xBF, ""),
+    ("uint8_t", "SINGLE_HEAD", "0x%X", 0xC0, ""),
+    ("unsigned", "NEAR_STEP_BITS", "%d", 2,
+     "A near mapping's head holds the index of its second, one of the first mapping_seconds,\n"
+     "above the step from the first of the mapping two records before, in these bits."),
+    ("unsigned", "SINGLE_LOW_BITS", "%d", 5,
      "A mapping of one's head holds its difference's low bits, and the bit above them is set\n"
      "where the rest follows as a number."),
 ]
@@ -77,11 +81,15 @@ def layout(name):
 
 
 LATIN1_END = layout("LATIN1_END")
+PAIR_HEAD = layout("PAIR_HEAD")
 SKIP_HEAD = layout("SKIP_HEAD")
 LONG_SKIP_HEAD = layout("LONG_SKIP_HEAD")
 SINGLE_HEAD = layout("SINGLE_HEAD")
 SINGLE_LOW_BITS = layout("SINGLE_LOW_BITS")
 SINGLE_GOES_ON = 1 << SINGLE_LOW_BITS
+NEAR_STEP_BITS = layout("NEAR_STEP_BITS")
+# The seconds a near mapping can name: the first of mapping_seconds.
+NEAR_SECONDS = PAIR_HEAD >> NEAR_STEP_BITS
 # Indic_Conjunct_Break refines a break property: (InCB value, the property it refines, the
 # property it makes). ZWJ is InCB Extend as it stands, which the rules know.
 CONJUNCT_REFINEMENTS = [("Consonant", "Other", "Conjunct_Consonant"), ("Extend", "Extend", "Conjunct_Extend"),
@@ -237,26 +245,35 @@ def skip_record(skipped):
     return [LONG_SKIP_HEAD] + number(skipped)
 
 
-def mapping_record(mapping, difference, seconds):
-    """A mapping's record, its first given as the zigzagged difference from the first before."""
+def mapping_record(mapping, firsts_before, seconds):
+    """A mapping's record, its first given by the firsts of the two records before it: a
+    small step from the one two before (where a letter's cases take turns: A with a mark, a
+    with it, B with one ...), or the zigzagged difference from the one just before."""
+    difference = zigzag(mapping[0] - firsts_before[-1])
     if len(mapping) == 2:
-        return [seconds.index(mapping[1])] + number(difference)
+        second = seconds.index(mapping[1])
+        step = mapping[0] - firsts_before[-2]
+        if second < NEAR_SECONDS and 0 <= step < 1 << NEAR_STEP_BITS:
+            return [second << NEAR_STEP_BITS | step]
+        return [PAIR_HEAD + second] + number(difference)
     if difference < SINGLE_GOES_ON:
         return [SINGLE_HEAD | difference]
     return [SINGLE_HEAD | SINGLE_GOES_ON | difference & (SINGLE_GOES_ON - 1)] + number(difference >> SINGLE_LOW_BITS)
 
 
 def mapping_blocks(mappings, seconds):
-    """A record for each code point with a mapping; a block starts with one, never a skip."""
+    """A record for each code point with a mapping; a block starts with one, never a skip,
+    and the firsts before its first record are taken to be that record's code point."""
     blocks = Blocks()
-    previous = previous_first = None
+    previous = None
+    firsts_before = []
     for c in sorted(mappings):
         if blocks.starts_block():
-            previous_first = c
+            firsts_before = [c, c]
         elif c > previous + 1:
             blocks.bytes += skip_record(c - previous - 1)
-        blocks.add(c, mapping_record(mappings[c], zigzag(mappings[c][0] - previous_first), seconds))
-        previous, previous_first = c, mappings[c][0]
+        blocks.add(c, mapping_record(mappings[c], firsts_before, seconds))
+        previous, firsts_before = c, [firsts_before[-1], mappings[c][0]]
     return blocks
 
 
@@ -274,7 +291,7 @@ def blocks_arrays(name, blocks):
 
 def blocks_fields(name, blocks, indent):
     """The designated fields of a PackedBlocks, a line each."""
-    fields = [("bytes", name), ("size", "sizeof " + name), ("starts", name + "_STARTS"),
+    fields = [("bytes", name), ("starts", name + "_STARTS"), ("size", "sizeof " + name),
               ("block_count", "sizeof %s_STARTS / sizeof *%s_STARTS" % (name, name)),
               ("offset_bits", blocks.offset_bits())]
     return ["%s.%s = %s," % (" " * indent, field, value) for field, value in fields]
@@ -315,7 +332,8 @@ def tables_source(version, grapheme, combining, class_values, decompositions, se
             decompositions.starts[0][0],
             "// one, or code points without a mapping skipped.",
             *blocks_arrays("MAPPINGS", decompositions),
-            "// The second code points of the mappings of two, plane 1's last (their low 16 bits).",
+            "// The second code points of the mappings of two: the %d a near mapping names, then the" % NEAR_SECONDS,
+            "// rest, plane 1's last (their low 16 bits).",
             array("uint16_t", "MAPPING_SECONDS", [c & 0xFFFF for c in seconds], 12, 4),
             "const UnicodeTables UNICODE_TABLES = {",
             *run_table_fields("grapheme_runs", "GRAPHEME_RUNS", grapheme),
@@ -382,6 +400,18 @@ def layout_header(version):
             ""]
 
 
+def mapping_seconds(mappings):
+    """The second code points of the mappings of two: first the NEAR_SECONDS most used of the
+    BMP (the marks most letters take), then the rest of the BMP's and plane 1's, each in
+    code point order."""
+    uses = {}
+    for m in mappings.values():
+        if len(m) == 2:
+            uses[m[1]] = uses.get(m[1], 0) + 1
+    near = sorted(sorted((c for c in uses if c <= 0xFFFF), key=lambda c: (-uses[c], c))[:NEAR_SECONDS])
+    return near + sorted(c for c in uses if c not in near)
+
+
 def generate(unicode_dir):
     """The generated files' names and texts."""
     properties = grapheme_properties(unicode_dir)
@@ -394,9 +424,9 @@ def generate(unicode_dir):
 
     # A mapping's second is one of a few dozen marks and the like, all in the BMP or plane 1:
     # 16 bits, with plane 1's last, from the index plane_1_start on.
-    seconds = sorted({m[1] for m in mappings.values() if len(m) == 2})
-    if len(seconds) > SKIP_HEAD or seconds[-1] >> 17:
-        sys.exit("the second code points do not fit: %d, up to U+%04X" % (len(seconds), seconds[-1]))
+    seconds = mapping_seconds(mappings)
+    if len(seconds) > SKIP_HEAD - PAIR_HEAD or max(seconds) >> 17:
+        sys.exit("the second code points do not fit: %d, up to U+%04X" % (len(seconds), max(seconds)))
     plane_1_start = sum(1 for c in seconds if c <= 0xFFFF)
     decompositions = mapping_blocks(mappings, seconds)
 

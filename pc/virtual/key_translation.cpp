@@ -12,13 +12,17 @@ namespace {
 // nothing, Shift, Ctrl or Alt held: AH scan code, AL character, 0000h for nothing at all.
 // The grey editing keys give character E0h; their keypad twins give 00h and nothing with
 // Alt, which the keypad keeps for typing character codes.
-struct KeyRow {
-    PcKey key;
+struct KeyCodes {
     uint16_t plain, shift, ctrl, alt;
 };
 
+struct KeyRow {
+    PcKey key;
+    KeyCodes codes;
+};
+
 // clang-format off
-const KeyRow KEY_TABLE[] = {
+constexpr KeyRow KEY_TABLE[] = {
     // The main block's control keys.
     {PcKey::Escape, 0x011B, 0x011B, 0x011B, 0x0100},
     {PcKey::Backspace, 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
@@ -56,15 +60,40 @@ const KeyRow KEY_TABLE[] = {
     {PcKey::KeypadPlus, 0x4E2B, 0x4E2B, 0x9000, 0x4E00},
 };
 // clang-format on
-// A row for every key but the two plain-character ones: a key added without its row fails here.
-static_assert(sizeof KEY_TABLE / sizeof *KEY_TABLE == (size_t)PcKey::Count - 2, "a key without its row");
+// The rows' codes in the order of their keys, the first of them Escape: what the program
+// keeps of the table, found by the key at once, with no key stored beside them.
+const size_t FIRST_ROW_KEY = (size_t)PcKey::Escape;
+struct CodesByKey {
+    KeyCodes of[(size_t)PcKey::Count - FIRST_ROW_KEY];
+    bool complete;  // every key from Escape on has a row, and only one
+};
 
-uint16_t with_modifiers(const KeyRow &row, uint8_t modifiers)
+constexpr CodesByKey codes_by_key()
 {
-    return modifiers & HELD_ALT     ? row.alt
-           : modifiers & HELD_CTRL  ? row.ctrl
-           : modifiers & HELD_SHIFT ? row.shift
-                                    : row.plain;
+    CodesByKey by_key{};
+    bool placed[(size_t)PcKey::Count - FIRST_ROW_KEY] = {};
+    by_key.complete = sizeof KEY_TABLE / sizeof *KEY_TABLE == sizeof placed;
+    for (const KeyRow &row : KEY_TABLE) {
+        size_t at = (size_t)row.key - FIRST_ROW_KEY;
+        if (row.key < PcKey::Escape || row.key >= PcKey::Count || placed[at]) {
+            by_key.complete = false;
+            continue;
+        }
+        placed[at] = true;
+        by_key.of[at] = row.codes;
+    }
+    return by_key;
+}
+
+const CodesByKey KEY_CODES = codes_by_key();
+static_assert(codes_by_key().complete, "a key without its row, or with two");
+
+uint16_t with_modifiers(const KeyCodes &codes, uint8_t modifiers)
+{
+    return modifiers & HELD_ALT     ? codes.alt
+           : modifiers & HELD_CTRL  ? codes.ctrl
+           : modifiers & HELD_SHIFT ? codes.shift
+                                    : codes.plain;
 }
 
 // An editing key typed on the keypad with NumLock off: the grey key's scan code with
@@ -151,15 +180,10 @@ bool bios_keystroke(const KeyPress &press, KeyEvent *keystroke)
     }
     if (press.key == PcKey::Character) {
         pair = character_pair(press);
-    } else {
-        for (const KeyRow &row : KEY_TABLE) {
-            if (row.key == press.key) {
-                pair = with_modifiers(row, press.modifiers);
-                if (press.keypad && press.key >= PcKey::Insert && press.key <= PcKey::Right)
-                    pair = keypad_twin(pair, press.modifiers);
-                break;
-            }
-        }
+    } else if (press.key < PcKey::Count) {  // no row, and no keystroke, for anything else
+        pair = with_modifiers(KEY_CODES.of[(size_t)press.key - FIRST_ROW_KEY], press.modifiers);
+        if (press.keypad && press.key >= PcKey::Insert && press.key <= PcKey::Right)
+            pair = keypad_twin(pair, press.modifiers);
     }
     if (pair == 0)
         return false;
