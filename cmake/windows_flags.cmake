@@ -33,8 +33,21 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 #   then goes, and ld 2.44's lists of static constructors, in .rdata, join the constant data
 #   instead of taking a block of their own: the file -512 on g++ 14 (ld 2.44), nothing on
 #   g++ 12 (ld 2.40, whose lists are in .text); the tables are read-only on both.
-add_compile_options(-Oz -mcmodel=small -fno-jump-tables)
-add_link_options(-fipa-pta -Wl,--disable-auto-import)
+# - -ffixed-xmm6 to -ffixed-xmm15: the ten vector registers that Windows' calling convention
+#   has a function keep, left alone. The program computes no floating point, and copies its
+#   few wide values through the six others; so no function saves and restores any, and
+#   run_core's setjmp (pc/virtual/seam.cpp), which must save every register a function
+#   keeps, saves none of them: .text -144 on g++ 12, -160 on g++ 14. Given to the link too,
+#   where the optimization across files generates the code.
+# - -malign-data=abi: data aligned as the calling convention asks, not arrays of 32 bytes and
+#   more to 32 bytes for vector loads, which the tables, read a byte at a time, never get:
+#   .rdata -80 on g++ 12, -112 on g++ 14.
+set(MOLVEX_KEPT_VECTOR_REGISTERS)
+foreach(n RANGE 6 15)
+    list(APPEND MOLVEX_KEPT_VECTOR_REGISTERS -ffixed-xmm${n})
+endforeach()
+add_compile_options(-Oz -mcmodel=small -fno-jump-tables -malign-data=abi ${MOLVEX_KEPT_VECTOR_REGISTERS})
+add_link_options(-fipa-pta -Wl,--disable-auto-import ${MOLVEX_KEPT_VECTOR_REGISTERS})
 # g++ 12's expensive optimizations, full redundancy elimination and loop-invariant motion
 # still trade bytes for speed at -Oz: without them, .text -592 and the file -512. g++ 14's do
 # not (without them, .text +64), so they stay on there.
@@ -51,3 +64,13 @@ endif()
 #   counts in decimal itself), never summed: std::string's operator+ comes in four forms, and
 #   its inserting ones bring _M_replace, std::to_string a table of digit pairs (g++ 12: .text
 #   -512 and .data -224, file -512; g++ 14: .text -384 and .data -192, file -1,024).
+# - the interfaces that nothing destroys through (the front end, its devices, the clock, the
+#   screen's observer, the queued key records) have a protected destructor, not a virtual
+#   one, and so no destructors in their tables of virtual functions: .rdata -96, .text -80
+#   on g++ 12.
+# - the BIOS's key codes are kept by key (pc/virtual/key_translation.cpp), and the Unicode
+#   tables' counts in as few bytes as they take (characters/unicode_tables.h): .rdata -64
+#   and -48.
+# - the Unicode tables are packed for it (scripts/unicode_tables.py): blocks of 256 records
+#   rather than 32, -480; a letter's accented forms mostly in a byte each, -278 (and .text
+#   +48 to read them). Both releases: the file -512 each time.
