@@ -86,17 +86,14 @@ RunCodePage::RunCodePage(const BaseCodePage &base, const std::vector<std::u32str
         if (base_[i] != NO_CODE_POINT)
             decomposed[i] = canonical_decomposition(std::u32string(1, (char32_t)base_[i]));
     // The base's characters first, so that none of their codes goes to another.
-    std::bitset<128> taken;
     for (const std::u32string &c : line) {
         int code = base_code(c, decomposed);
-        if (code >= 0 && byte_of_decomposed(c) < 0) {
-            codes_.push_back(Code{c, (uint8_t)code});
-            taken.set(code - 0x80);
-        }
+        if (code >= 0 && byte_of_decomposed(c) < 0)
+            characters_[code - 0x80] = c;
     }
     for (const std::u32string &c : line)
         if (byte_of_decomposed(c) < 0)
-            assign(c, taken);
+            assign(c);
 }
 
 // The first byte from 80h that stands for the character; -1 where the base has none.
@@ -109,16 +106,15 @@ int RunCodePage::base_code(const std::u32string &character, const std::vector<st
 }
 
 // The lowest free code that no extended key reports, or failing that the lowest free one.
-void RunCodePage::assign(const std::u32string &character, std::bitset<128> &taken)
+void RunCodePage::assign(const std::u32string &character)
 {
     const std::bitset<128> &extended = extended_key_codes();
     for (bool give_away : {false, true}) {
         for (int i = 0; i < 128; ++i) {
-            if (taken[i] || extended[i] != give_away)
+            if (!characters_[i].empty() || extended[i] != give_away)
                 continue;
-            taken.set(i);
             given_[i] = give_away;
-            codes_.push_back(Code{character, (uint8_t)(0x80 + i)});
+            characters_[i] = character;
             return;
         }
     }
@@ -126,9 +122,9 @@ void RunCodePage::assign(const std::u32string &character, std::bitset<128> &take
 
 int RunCodePage::byte_of_decomposed(std::u32string_view character) const
 {
-    for (const Code &code : codes_)
-        if (code.character == character)
-            return code.byte;
+    for (int i = 0; i < 128; ++i)
+        if (!characters_[i].empty() && characters_[i] == character)
+            return 0x80 + i;
     return -1;
 }
 
@@ -164,10 +160,7 @@ std::u32string RunCodePage::character_of(uint8_t byte) const
 {
     if (byte < 0x80)
         return std::u32string(1, (char32_t)byte);
-    for (const Code &code : codes_)
-        if (code.byte == byte)
-            return code.character;
-    return std::u32string();
+    return characters_[byte - 0x80];
 }
 
 KeyPress RunCodePage::key_for_byte(int byte, uint8_t modifiers, bool keypad)

@@ -82,17 +82,16 @@ public:
     uint32_t glyph_of(uint8_t byte) const;
 
 private:
-    struct Code {
-        std::u32string character;  // canonically decomposed
-        uint8_t byte;
-    };
     int base_code(const std::u32string &character, const std::vector<std::u32string> &base) const;
-    void assign(const std::u32string &character, std::bitset<128> &taken);
+    void assign(const std::u32string &character);
     int byte_of_decomposed(std::u32string_view character) const;
 
-    uint32_t base_[128];       // the base's character for each byte from 80h
-    std::vector<Code> codes_;  // each command-line character from 80h up, and its byte
-    std::bitset<128> given_;   // codes from 80h given to a character the base lacks
+    uint32_t base_[128];  // the base's character for each byte from 80h
+    // The command-line character each byte from 80h stands for, canonically decomposed (a
+    // character has one byte at most); empty where none does. Found by the byte at once, and
+    // kept apart: 4 KiB of strings in a run's frame would pass a page of the stack in one go.
+    std::vector<std::u32string> characters_ = std::vector<std::u32string>(128);
+    std::bitset<128> given_;  // codes from 80h given to a character the base lacks
 };
 
 }  // namespace chars

@@ -71,6 +71,9 @@ endif()
 # - the BIOS's key codes are kept by key (pc/virtual/key_translation.cpp), and the Unicode
 #   tables' counts in as few bytes as they take (characters/unicode_tables.h): .rdata -64
 #   and -48.
+# - a run's code page (characters/run_code_page.h) keeps each byte's character by the byte,
+#   not in a list of codes that grows: .text -368 on g++ 12, -336 on g++ 14, the file -512
+#   on both.
 # - the Unicode tables are packed for it (scripts/unicode_tables.py): blocks of 256 records
 #   rather than 32, -480; a letter's accented forms mostly in a byte each, -278 (and .text
 #   +48 to read them). Both releases: the file -512 each time.
