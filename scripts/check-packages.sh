@@ -192,7 +192,7 @@ dlls=$(unzip -p "$exe_zip" MOLVEX.EXE > "$build/windows/unzipped.exe" \
 [ "$dlls" = "KERNEL32.dll msvcrt.dll" ] || fail "MOLVEX.EXE loads $dlls, not only KERNEL32 and the C runtime"
 # Within its bound (bench/exe-size.sh prints how near), and loaded at an address of the
 # system's choosing: the .reloc section kept, the image marked as movable.
-[ "$(stat -c %s "$build/windows/unzipped.exe")" -le 40960 ] || fail "MOLVEX.EXE is over 40 KiB"
+[ "$(stat -c %s "$build/windows/unzipped.exe")" -le 32768 ] || fail "MOLVEX.EXE is over 32 KiB"
 x86_64-w64-mingw32-objdump -p "$build/windows/unzipped.exe" | grep -q $'^\t*DYNAMIC_BASE$' \
     && x86_64-w64-mingw32-objdump -h "$build/windows/unzipped.exe" | grep -q ' \.reloc ' \
     || fail "MOLVEX.EXE is not movable (no ASLR: no DYNAMIC_BASE or no .reloc)"
