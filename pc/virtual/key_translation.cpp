@@ -12,13 +12,9 @@ namespace {
 // nothing, Shift, Ctrl or Alt held: AH scan code, AL character, 0000h for nothing at all.
 // The grey editing keys give character E0h; their keypad twins give 00h and nothing with
 // Alt, which the keypad keeps for typing character codes.
-struct KeyCodes {
-    uint16_t plain, shift, ctrl, alt;
-};
-
 struct KeyRow {
     PcKey key;
-    KeyCodes codes;
+    uint16_t plain, shift, ctrl, alt;
 };
 
 // clang-format off
@@ -63,6 +59,9 @@ constexpr KeyRow KEY_TABLE[] = {
 // The rows' codes in the order of their keys, the first of them Escape: what the program
 // keeps of the table, found by the key at once, with no key stored beside them.
 const size_t FIRST_ROW_KEY = (size_t)PcKey::Escape;
+struct KeyCodes {
+    uint16_t plain, shift, ctrl, alt;
+};
 struct CodesByKey {
     KeyCodes of[(size_t)PcKey::Count - FIRST_ROW_KEY];
     bool complete;  // every key from Escape on has a row, and only one
@@ -80,7 +79,7 @@ constexpr CodesByKey codes_by_key()
             continue;
         }
         placed[at] = true;
-        by_key.of[at] = row.codes;
+        by_key.of[at] = KeyCodes{row.plain, row.shift, row.ctrl, row.alt};
     }
     return by_key;
 }
