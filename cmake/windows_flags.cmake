@@ -37,11 +37,11 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 #   has a function keep, left alone. The program computes no floating point, and copies its
 #   few wide values through the six others; so no function saves and restores any, and
 #   run_core's setjmp (pc/virtual/seam.cpp), which must save every register a function
-#   keeps, saves none of them: .text -144 on g++ 12, -160 on g++ 14. Given to the link too,
+#   keeps, saves none of them: .text -160 on both. Given to the link too,
 #   where the optimization across files generates the code.
 # - -malign-data=abi: data aligned as the calling convention asks, not arrays of 32 bytes and
 #   more to 32 bytes for vector loads, which the tables, read a byte at a time, never get:
-#   .rdata -80 on g++ 12, -112 on g++ 14.
+#   .rdata -112 on both.
 set(MOLVEX_KEPT_VECTOR_REGISTERS)
 foreach(n RANGE 6 15)
     list(APPEND MOLVEX_KEPT_VECTOR_REGISTERS -ffixed-xmm${n})
@@ -66,14 +66,15 @@ endif()
 #   -512 and .data -224, file -512; g++ 14: .text -384 and .data -192, file -1,024).
 # - the interfaces that nothing destroys through (the front end, its devices, the clock, the
 #   screen's observer, the queued key records) have a protected destructor, not a virtual
-#   one, and so no destructors in their tables of virtual functions: .rdata -96, .text -80
-#   on g++ 12.
+#   one, and so no destructors in their tables of virtual functions: .rdata -96 on both,
+#   .text -80 on g++ 12, -96 on g++ 14.
 # - the BIOS's key codes are kept by key (pc/virtual/key_translation.cpp), and the Unicode
 #   tables' counts in as few bytes as they take (characters/unicode_tables.h): .rdata -64
-#   and -48.
+#   and -32 on g++ 12 (the counts take 48 bytes fewer, less alignment).
 # - a run's code page (characters/run_code_page.h) keeps each byte's character by the byte,
 #   not in a list of codes that grows: .text -368 on g++ 12, -336 on g++ 14, the file -512
 #   on both.
 # - the Unicode tables are packed for it (scripts/unicode_tables.py): blocks of 256 records
-#   rather than 32, -480; a letter's accented forms mostly in a byte each, -278 (and .text
-#   +48 to read them). Both releases: the file -512 each time.
+#   rather than 32, -480 on both; a letter's accented forms mostly in a byte each, the
+#   tables 271 bytes fewer: .rdata -256 and .text +64 to read them on g++ 12 (with the two
+#   above, .rdata -320 and .text +48 on g++ 14). Both releases: the file -512 each time.
