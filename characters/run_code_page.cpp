@@ -71,11 +71,12 @@ RunCodePage::RunCodePage(const BaseCodePage &base, const std::vector<std::u32str
         uint32_t c = base.character_of((uint8_t)(0x80 + i));
         base_[i] = is_code_point(c) ? c : NO_CODE_POINT;
     }
-    // Characters equal to ASCII (a Kelvin sign is K) are ASCII, and need no code.
+    // Characters equal to ASCII (a Kelvin sign is K) are ASCII, and need no code; an empty
+    // one is no character, and takes none either.
     std::vector<std::u32string> line;
     for (const std::u32string &c : characters) {
         std::u32string decomposed = is_ascii(c) ? c : canonical_decomposition(c);
-        if (!is_ascii(decomposed))
+        if (!decomposed.empty() && !is_ascii(decomposed))
             line.push_back(std::move(decomposed));
     }
     if (line.empty())

@@ -156,6 +156,20 @@ TEST(RunCodePage, GivesAwayExtendedKeysWhenTheListNeedsTheirCodes)
     EXPECT_GT(given, 0);
 }
 
+// tail_characters never gives an empty character; one in a list all the same takes no code,
+// and gives no extended key away, even where only the extended keys' codes are left.
+TEST(RunCodePage, GivesAnEmptyCharacterNoCode)
+{
+    chars::CodePage437 cp437;
+    std::vector<std::u32string> filling = chars::tail_characters(run_of(U'\u4E00', 128 - extended_codes().size()));
+    std::vector<std::u32string> with_empty = filling;
+    with_empty.push_back(U"");
+    RunCodePage run(cp437, with_empty);
+    for (int code : extended_codes())
+        EXPECT_FALSE(run.given_away(KeyEvent{(uint8_t)code, 0x00})) << std::hex << code;
+    EXPECT_EQ(run.byte_of(filling.back()), RunCodePage(cp437, filling).byte_of(filling.back()));
+}
+
 TEST(RunCodePage, LeavesCharactersPastTheLastFreeCodeWithout)
 {
     chars::CodePage437 cp437;
